@@ -15,6 +15,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
 
     QQmlApplicationEngine engine;
+    // The module's qmldir lives at qrc:/Quivenda/; Qt 6.4 does not search qrc:/ by itself,
+    // and without the qmldir only the C++ types of the module would be found.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Quivenda/App/AppWindow.qml")));
