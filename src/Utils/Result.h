@@ -1,24 +1,24 @@
 #pragma once
 
-#include "Utils/ErrorValue.h"
+#include "ErrorValue.h"
 
 #include <utility>
 #include <variant>
 
-// The outcome of an operation that can fail: either its value or an error value.
+// The outcome of an operation that can fail: either a value or an ErrorValue.
 template<class T>
 class Result
 {
 public:
-    // Holds a default value; only there because QCoro::waitFor needs one.
+    // Holds a default value; there because QCoro::waitFor needs to make one.
     Result() = default;
-    Result(T value) : m_state(std::move(value)) {}
-    Result(ErrorValue error) : m_state(std::move(error)) {}
+    Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
+    Result(ErrorValue error) : m_state(std::in_place_index<1>, std::move(error)) {}
 
-    bool hasValue() const { return std::holds_alternative<T>(m_state); }
-    const T &value() const & { return std::get<T>(m_state); }
-    T &&value() && { return std::get<T>(std::move(m_state)); }
-    const ErrorValue &error() const { return std::get<ErrorValue>(m_state); }
+    bool hasValue() const { return m_state.index() == 0; }
+    const T &value() const { return std::get<0>(m_state); }
+    T &value() { return std::get<0>(m_state); }
+    const ErrorValue &error() const { return std::get<1>(m_state); }
 
 private:
     std::variant<T, ErrorValue> m_state;

@@ -11,7 +11,7 @@ Result<std::unique_ptr<AudioSegmentReader>> AudioSegmentReader::open(const Compo
     if (!decoder.hasValue())
         return decoder.error();
     std::unique_ptr<AudioSegmentReader> reader(new AudioSegmentReader);
-    reader->m_decoder = std::move(decoder).value();
+    reader->m_decoder = std::move(decoder.value());
     reader->m_sampleRate = sampleRate;
     reader->m_startPosition = std::llround(segment.sourceRange.start.seconds() * sampleRate);
     reader->m_fifo.reset(av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, channelCount, sampleRate / 10));

@@ -39,7 +39,7 @@ void AudioTimeline::render(float *const *channels, int count)
             if (index >= 0) {
                 auto reader = AudioSegmentReader::open(m_segments[index], m_sampleRate);
                 if (reader.hasValue())
-                    m_reader = std::move(reader).value();
+                    m_reader = std::move(reader.value());
             }
         }
         if (m_reader) {

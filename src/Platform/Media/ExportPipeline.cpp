@@ -196,7 +196,7 @@ void renderVideo(const ExportPlan &plan, FrameQueue &queue, std::optional<ErrorV
                 auto opened = VideoSegmentReader::open(segment);
                 if (!opened.hasValue())
                     return fail(opened.error());
-                reader = std::move(opened).value();
+                reader = std::move(opened.value());
                 openIndex = current;
                 lastRendered.reset();
             }

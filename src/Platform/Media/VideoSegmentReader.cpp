@@ -5,7 +5,7 @@ Result<std::unique_ptr<VideoSegmentReader>> VideoSegmentReader::open(const Compo
     auto decoder = StreamDecoder::open(segment.sourceTrack);
     if (!decoder.hasValue())
         return decoder.error();
-    std::unique_ptr<StreamDecoder> opened = std::move(decoder).value();
+    std::unique_ptr<StreamDecoder> opened = std::move(decoder.value());
     opened->seek(segment.sourceRange.start.seconds());
     return std::unique_ptr<VideoSegmentReader>(new VideoSegmentReader(std::move(opened)));
 }
