@@ -1,0 +1,48 @@
+#include "Models/ProjectItem.h"
+
+#include "Models/ListEquality.h"
+
+ProjectItem::ProjectItem(QUuid id, QString title, QDateTime lastModified, double durationSeconds,
+                         AspectRatioMode aspectRatio, ExportResolution resolution,
+                         std::optional<QString> thumbnailPath, bool isMuted,
+                         QList<VideoClip> clips, QList<OverlayItem> overlays,
+                         QList<CaptionItem> captions, ColorGradingModel colorGrading)
+    : id(id)
+    , title(std::move(title))
+    , lastModified(std::move(lastModified))
+    , durationSeconds(durationSeconds)
+    , aspectRatio(aspectRatio)
+    , resolution(resolution)
+    , thumbnailPath(std::move(thumbnailPath))
+    , isMuted(isMuted)
+    , clips(std::move(clips))
+    , overlays(std::move(overlays))
+    , captions(std::move(captions))
+    , colorGrading(std::move(colorGrading))
+{
+}
+
+ProjectItem::ProjectItem(QUuid id, QString title, QDateTime lastModified, double durationSeconds,
+                         AspectRatioMode aspectRatio, ExportResolution resolution, bool isMuted,
+                         QList<VideoClip> clips, QList<OverlayItem> overlays,
+                         QList<CaptionItem> captions, ColorGradingModel colorGrading)
+    : ProjectItem(id, std::move(title), std::move(lastModified), durationSeconds, aspectRatio,
+                  resolution, std::nullopt, isMuted, std::move(clips), std::move(overlays),
+                  std::move(captions), std::move(colorGrading))
+{
+}
+
+QString ProjectItem::qmlId() const
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+bool operator==(const ProjectItem &a, const ProjectItem &b)
+{
+    return a.id == b.id && a.title == b.title && a.lastModified == b.lastModified
+        && a.durationSeconds == b.durationSeconds && a.aspectRatio == b.aspectRatio
+        && a.resolution == b.resolution && a.thumbnailPath == b.thumbnailPath
+        && a.isMuted == b.isMuted && elementsEqual(a.clips, b.clips)
+        && elementsEqual(a.overlays, b.overlays) && elementsEqual(a.captions, b.captions)
+        && a.colorGrading == b.colorGrading;
+}

@@ -1,0 +1,728 @@
+#include "Models/RecordJson.h"
+
+#include <QDateTime>
+#include <simdjson.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Seconds between the Unix epoch and 2001-01-01 00:00:00 UTC, the stored dates' origin.
+constexpr qint64 kReferenceDateMSecs = 978'307'200'000;
+// Beyond this many seconds (about 285,000 years) a stored date has no QDateTime.
+constexpr double kLargestDateSeconds = 9e12;
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+class Writer
+{
+public:
+    Writer() { m_text.reserve(256); }
+
+    bool failed() const { return m_failed; }
+
+    std::optional<QByteArray> result() const
+    {
+        if (m_failed)
+            return std::nullopt;
+        return QByteArray(m_text.data(), qsizetype(m_text.size()));
+    }
+
+    void beginObject() { m_text += '{'; m_first = true; }
+    void endObject() { m_text += '}'; m_first = false; }
+    void beginArray() { m_text += '['; m_first = true; }
+    void endArray() { m_text += ']'; m_first = false; }
+
+    // Starts an array element.
+    void element()
+    {
+        if (!m_first)
+            m_text += ',';
+        m_first = false;
+    }
+
+    // Starts a member; keys are plain ASCII names, so they need no escaping.
+    void key(std::string_view name)
+    {
+        element();
+        m_text += '"';
+        m_text += name;
+        m_text += "\":";
+        m_first = true;
+    }
+
+    void number(double value)
+    {
+        m_first = false;
+        if (!std::isfinite(value)) {
+            m_failed = true;
+            return;
+        }
+        char buffer[32];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        m_text.append(buffer, end);
+    }
+
+    void integer(qint64 value)
+    {
+        m_first = false;
+        char buffer[24];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        m_text.append(buffer, end);
+    }
+
+    void flag(bool value)
+    {
+        m_first = false;
+        m_text += value ? "true" : "false";
+    }
+
+    void string(const QString &value)
+    {
+        m_first = false;
+        const QByteArray utf8 = value.toUtf8();
+        m_text += '"';
+        for (const char c : utf8) {
+            const auto byte = static_cast<unsigned char>(c);
+            switch (c) {
+            case '"': m_text += "\\\""; break;
+            case '\\': m_text += "\\\\"; break;
+            case '\b': m_text += "\\b"; break;
+            case '\f': m_text += "\\f"; break;
+            case '\n': m_text += "\\n"; break;
+            case '\r': m_text += "\\r"; break;
+            case '\t': m_text += "\\t"; break;
+            default:
+                if (byte < 0x20) {
+                    m_text += "\\u00";
+                    m_text += kHexDigits[byte >> 4];
+                    m_text += kHexDigits[byte & 0xF];
+                } else {
+                    m_text += c;
+                }
+            }
+        }
+        m_text += '"';
+    }
+
+    void uuid(const QUuid &value)
+    {
+        m_first = false;
+        const QByteArray bytes = value.toRfc4122();
+        m_text += '"';
+        for (int i = 0; i < 16; ++i) {
+            if (i == 4 || i == 6 || i == 8 || i == 10)
+                m_text += '-';
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            m_text += kHexDigits[byte >> 4];
+            m_text += kHexDigits[byte & 0xF];
+        }
+        m_text += '"';
+    }
+
+    void date(const QDateTime &value)
+    {
+        if (!value.isValid()) {
+            m_first = false;
+            m_failed = true;
+            return;
+        }
+        number(double(value.toMSecsSinceEpoch() - kReferenceDateMSecs) / 1000.0);
+    }
+
+private:
+    std::string m_text;
+    bool m_first = true;
+    bool m_failed = false;
+};
+
+void write(Writer &out, const CurveControlPoint &point)
+{
+    out.beginObject();
+    out.key("id"); out.uuid(point.id);
+    out.key("x"); out.number(point.x);
+    out.key("y"); out.number(point.y);
+    out.endObject();
+}
+
+template <typename T>
+void writeList(Writer &out, const QList<T> &list)
+{
+    out.beginArray();
+    for (const T &item : list) {
+        out.element();
+        write(out, item);
+        if (out.failed())
+            break;
+    }
+    out.endArray();
+}
+
+void write(Writer &out, double value)
+{
+    out.number(value);
+}
+
+void write(Writer &out, const ColorGradingModel &grading)
+{
+    out.beginObject();
+    out.key("brightness"); out.number(grading.brightness);
+    out.key("contrast"); out.number(grading.contrast);
+    out.key("saturation"); out.number(grading.saturation);
+    out.key("exposure"); out.number(grading.exposure);
+    out.key("warmth"); out.number(grading.warmth);
+    out.key("tint"); out.number(grading.tint);
+    out.key("highlights"); out.number(grading.highlights);
+    out.key("shadows"); out.number(grading.shadows);
+    out.key("sharpen"); out.number(grading.sharpen);
+    out.key("vignette"); out.number(grading.vignette);
+    out.key("masterCurvePoints"); writeList(out, grading.masterCurvePoints);
+    out.key("redCurvePoints"); writeList(out, grading.redCurvePoints);
+    out.key("greenCurvePoints"); writeList(out, grading.greenCurvePoints);
+    out.key("blueCurvePoints"); writeList(out, grading.blueCurvePoints);
+    out.key("liftHue"); out.number(grading.liftHue);
+    out.key("liftSaturation"); out.number(grading.liftSaturation);
+    out.key("gammaHue"); out.number(grading.gammaHue);
+    out.key("gammaSaturation"); out.number(grading.gammaSaturation);
+    out.key("gainHue"); out.number(grading.gainHue);
+    out.key("gainSaturation"); out.number(grading.gainSaturation);
+    out.key("activeLutFilter"); out.string(grading.activeLutFilter);
+    out.endObject();
+}
+
+void write(Writer &out, const VideoClip &clip)
+{
+    out.beginObject();
+    out.key("id"); out.uuid(clip.id);
+    out.key("localPath"); out.string(clip.localPath);
+    out.key("title"); out.string(clip.title);
+    out.key("sourceDuration"); out.number(clip.sourceDuration);
+    out.key("startTime"); out.number(clip.startTime);
+    out.key("endTime"); out.number(clip.endTime);
+    out.key("speed"); out.number(clip.speed);
+    out.key("volume"); out.number(clip.volume);
+    out.key("isMuted"); out.flag(clip.isMuted);
+    out.key("isReversed"); out.flag(clip.isReversed);
+    out.key("rotationAngle"); out.number(clip.rotationAngle);
+    out.endObject();
+}
+
+void write(Writer &out, const OverlayItem &overlay)
+{
+    out.beginObject();
+    out.key("id"); out.uuid(overlay.id);
+    out.key("type"); out.string(overlay.type.rawValue());
+    out.key("content"); out.string(overlay.content);
+    out.key("startTime"); out.number(overlay.startTime);
+    out.key("endTime"); out.number(overlay.endTime);
+    out.key("posX"); out.number(overlay.posX);
+    out.key("posY"); out.number(overlay.posY);
+    out.key("scale"); out.number(overlay.scale);
+    out.key("rotation"); out.number(overlay.rotation);
+    out.key("opacity"); out.number(overlay.opacity);
+    if (overlay.fontName) { out.key("fontName"); out.string(*overlay.fontName); }
+    if (overlay.fontSize) { out.key("fontSize"); out.number(*overlay.fontSize); }
+    if (overlay.textColorHex) { out.key("textColorHex"); out.string(*overlay.textColorHex); }
+    if (overlay.backgroundColorHex) { out.key("backgroundColorHex"); out.string(*overlay.backgroundColorHex); }
+    if (overlay.animationStyle) { out.key("animationStyle"); out.string(*overlay.animationStyle); }
+    out.endObject();
+}
+
+void write(Writer &out, const CaptionWordToken &word)
+{
+    out.beginObject();
+    out.key("id"); out.uuid(word.id);
+    out.key("word"); out.string(word.word);
+    out.key("startMs"); out.integer(word.startMs);
+    out.key("endMs"); out.integer(word.endMs);
+    out.endObject();
+}
+
+void write(Writer &out, const CaptionItem &caption)
+{
+    out.beginObject();
+    out.key("id"); out.uuid(caption.id);
+    out.key("fullText"); out.string(caption.fullText);
+    out.key("startMs"); out.integer(caption.startMs);
+    out.key("endMs"); out.integer(caption.endMs);
+    out.key("words"); writeList(out, caption.words);
+    out.key("style"); out.string(caption.style.rawValue());
+    out.key("posY"); out.number(caption.posY);
+    out.endObject();
+}
+
+void write(Writer &out, const ProjectItem &project)
+{
+    out.beginObject();
+    out.key("id"); out.uuid(project.id);
+    out.key("title"); out.string(project.title);
+    out.key("lastModified"); out.date(project.lastModified);
+    out.key("durationSeconds"); out.number(project.durationSeconds);
+    out.key("aspectRatio"); out.string(project.aspectRatio.rawValue());
+    out.key("resolution"); out.string(project.resolution.rawValue());
+    if (project.thumbnailPath) { out.key("thumbnailPath"); out.string(*project.thumbnailPath); }
+    out.key("isMuted"); out.flag(project.isMuted);
+    out.key("clips"); writeList(out, project.clips);
+    out.key("overlays"); writeList(out, project.overlays);
+    out.key("captions"); writeList(out, project.captions);
+    out.key("colorGrading"); write(out, project.colorGrading);
+    out.endObject();
+}
+
+void write(Writer &out, const TemplateModel &beatTemplate)
+{
+    out.beginObject();
+    out.key("id"); out.string(beatTemplate.id);
+    out.key("title"); out.string(beatTemplate.title);
+    out.key("category"); out.string(beatTemplate.category);
+    out.key("durationSeconds"); out.number(beatTemplate.durationSeconds);
+    out.key("clipCountRequired"); out.integer(beatTemplate.clipCountRequired);
+    out.key("beatTimestamps"); writeList(out, beatTemplate.beatTimestamps);
+    out.key("previewThumbName"); out.string(beatTemplate.previewThumbName);
+    out.key("defaultAspect"); out.string(beatTemplate.defaultAspect.rawValue());
+    out.endObject();
+}
+
+template <typename T>
+std::optional<QByteArray> encodeValue(const T &value)
+{
+    Writer out;
+    write(out, value);
+    return out.result();
+}
+
+template <typename T>
+std::optional<QByteArray> encodeList(const QList<T> &list)
+{
+    Writer out;
+    writeList(out, list);
+    return out.result();
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+using simdjson::dom::array;
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+using simdjson::dom::object;
+
+// Every read returns false on failure; callers stop at the first one.
+
+bool asDouble(element value, double &out)
+{
+    switch (value.type()) {
+    case element_type::DOUBLE:
+    case element_type::INT64:
+    case element_type::UINT64:
+        out = double(value);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool asInteger(element value, qint64 &out)
+{
+    switch (value.type()) {
+    case element_type::INT64:
+        out = int64_t(value);
+        return true;
+    case element_type::DOUBLE: {
+        // A whole number written with a fraction or exponent ("5.0", "5e2") is still an
+        // integer. The bounds are strict because a number just beyond 64 bits can round
+        // onto -2^63 or 2^63.
+        const double number = double(value);
+        if (!(number > -9223372036854775808.0 && number < 9223372036854775808.0))
+            return false;
+        if (std::trunc(number) != number)
+            return false;
+        out = qint64(number);
+        return true;
+    }
+    default:
+        return false; // UINT64 only holds values beyond the signed range
+    }
+}
+
+bool asString(element value, QString &out)
+{
+    std::string_view text;
+    if (value.get_string().get(text))
+        return false;
+    out = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return true;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool asUuid(element value, QUuid &out)
+{
+    std::string_view text;
+    if (value.get_string().get(text) || text.size() != 36)
+        return false;
+    std::array<char, 16> bytes;
+    int byteIndex = 0;
+    for (size_t i = 0; i < 36;) {
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (text[i] != '-')
+                return false;
+            ++i;
+            continue;
+        }
+        const int high = hexValue(text[i]);
+        const int low = hexValue(text[i + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        bytes[byteIndex++] = char(high << 4 | low);
+        i += 2;
+    }
+    out = QUuid::fromRfc4122(QByteArrayView(bytes.data(), 16));
+    return true;
+}
+
+bool asDate(element value, QDateTime &out)
+{
+    double seconds = 0;
+    if (!asDouble(value, seconds) || !(std::abs(seconds) <= kLargestDateSeconds))
+        return false;
+    out = QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0) + kReferenceDateMSecs,
+                                         Qt::UTC);
+    return true;
+}
+
+bool asFlag(element value, bool &out)
+{
+    return !value.get_bool().get(out);
+}
+
+template <typename Label>
+bool asLabel(element value, Label &out)
+{
+    std::string_view text;
+    if (value.get_string().get(text))
+        return false;
+    const auto found = Label::fromRawValue(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    if (!found)
+        return false;
+    out = *found;
+    return true;
+}
+
+// A required key: present and not null (each reader then checks the form).
+bool member(object record, std::string_view key, element &out)
+{
+    if (record.at_key(key).get(out))
+        return false;
+    return !out.is_null();
+}
+
+template <typename T, bool (*read)(element, T &)>
+bool required(object record, std::string_view key, T &out)
+{
+    element value;
+    return member(record, key, value) && read(value, out);
+}
+
+template <typename T, bool (*read)(element, T &)>
+bool optional(object record, std::string_view key, std::optional<T> &out)
+{
+    element value;
+    if (record.at_key(key).get(value) || value.is_null()) {
+        out.reset();
+        return true;
+    }
+    T present;
+    if (!read(value, present))
+        return false;
+    out = std::move(present);
+    return true;
+}
+
+constexpr auto number = required<double, asDouble>;
+constexpr auto integer = required<qint64, asInteger>;
+constexpr auto text = required<QString, asString>;
+constexpr auto uuid = required<QUuid, asUuid>;
+constexpr auto flag = required<bool, asFlag>;
+constexpr auto date = required<QDateTime, asDate>;
+
+template <typename Label>
+bool label(object record, std::string_view key, Label &out)
+{
+    element value;
+    return member(record, key, value) && asLabel(value, out);
+}
+
+// A default grading without its fresh curve identities: decoding overwrites every field,
+// so making eight new UUIDs per project only to drop them would be wasted.
+const ColorGradingModel &blankGrading()
+{
+    static const ColorGradingModel blank = [] {
+        ColorGradingModel grading;
+        grading.masterCurvePoints.clear();
+        grading.redCurvePoints.clear();
+        grading.greenCurvePoints.clear();
+        grading.blueCurvePoints.clear();
+        return grading;
+    }();
+    return blank;
+}
+
+// Records are made empty and filled in; a project's default grading would make eight UUIDs
+// that decoding then overwrites, so projects start from the blank grading instead.
+template <typename T>
+T emptyRecord()
+{
+    return T();
+}
+
+template <>
+ProjectItem emptyRecord<ProjectItem>()
+{
+    ProjectItem project(QUuid(), QString(), QDateTime(), 0, AspectRatioMode(), ExportResolution(),
+                        false, {}, {}, {}, blankGrading());
+    return project;
+}
+
+bool read(element value, double &out)
+{
+    return asDouble(value, out);
+}
+bool read(element value, CurveControlPoint &out);
+bool read(element value, ColorGradingModel &out);
+bool read(element value, VideoClip &out);
+bool read(element value, OverlayItem &out);
+bool read(element value, CaptionWordToken &out);
+bool read(element value, CaptionItem &out);
+bool read(element value, ProjectItem &out);
+bool read(element value, TemplateModel &out);
+
+template <typename T>
+bool readList(element value, QList<T> &out)
+{
+    array items;
+    if (value.get_array().get(items))
+        return false;
+    out.clear();
+    out.reserve(qsizetype(items.size()));
+    for (element item : items) {
+        T decoded = emptyRecord<T>();
+        if (!read(item, decoded))
+            return false;
+        out.append(std::move(decoded));
+    }
+    return true;
+}
+
+template <typename T>
+bool list(object record, std::string_view key, QList<T> &out)
+{
+    element value;
+    return member(record, key, value) && readList(value, out);
+}
+
+bool read(element value, CurveControlPoint &out)
+{
+    object record;
+    return !value.get_object().get(record) && uuid(record, "id", out.id)
+        && number(record, "x", out.x) && number(record, "y", out.y);
+}
+
+bool read(element value, ColorGradingModel &out)
+{
+    object record;
+    out = blankGrading();
+    return !value.get_object().get(record)
+        && number(record, "brightness", out.brightness)
+        && number(record, "contrast", out.contrast)
+        && number(record, "saturation", out.saturation)
+        && number(record, "exposure", out.exposure)
+        && number(record, "warmth", out.warmth)
+        && number(record, "tint", out.tint)
+        && number(record, "highlights", out.highlights)
+        && number(record, "shadows", out.shadows)
+        && number(record, "sharpen", out.sharpen)
+        && number(record, "vignette", out.vignette)
+        && list(record, "masterCurvePoints", out.masterCurvePoints)
+        && list(record, "redCurvePoints", out.redCurvePoints)
+        && list(record, "greenCurvePoints", out.greenCurvePoints)
+        && list(record, "blueCurvePoints", out.blueCurvePoints)
+        && number(record, "liftHue", out.liftHue)
+        && number(record, "liftSaturation", out.liftSaturation)
+        && number(record, "gammaHue", out.gammaHue)
+        && number(record, "gammaSaturation", out.gammaSaturation)
+        && number(record, "gainHue", out.gainHue)
+        && number(record, "gainSaturation", out.gainSaturation)
+        && text(record, "activeLutFilter", out.activeLutFilter);
+}
+
+bool read(element value, VideoClip &out)
+{
+    object record;
+    return !value.get_object().get(record)
+        && uuid(record, "id", out.id)
+        && text(record, "localPath", out.localPath)
+        && text(record, "title", out.title)
+        && number(record, "sourceDuration", out.sourceDuration)
+        && number(record, "startTime", out.startTime)
+        && number(record, "endTime", out.endTime)
+        && number(record, "speed", out.speed)
+        && number(record, "volume", out.volume)
+        && flag(record, "isMuted", out.isMuted)
+        && flag(record, "isReversed", out.isReversed)
+        && number(record, "rotationAngle", out.rotationAngle);
+}
+
+bool read(element value, OverlayItem &out)
+{
+    object record;
+    return !value.get_object().get(record)
+        && uuid(record, "id", out.id)
+        && label(record, "type", out.type)
+        && text(record, "content", out.content)
+        && number(record, "startTime", out.startTime)
+        && number(record, "endTime", out.endTime)
+        && number(record, "posX", out.posX)
+        && number(record, "posY", out.posY)
+        && number(record, "scale", out.scale)
+        && number(record, "rotation", out.rotation)
+        && number(record, "opacity", out.opacity)
+        && optional<QString, asString>(record, "fontName", out.fontName)
+        && optional<double, asDouble>(record, "fontSize", out.fontSize)
+        && optional<QString, asString>(record, "textColorHex", out.textColorHex)
+        && optional<QString, asString>(record, "backgroundColorHex", out.backgroundColorHex)
+        && optional<QString, asString>(record, "animationStyle", out.animationStyle);
+}
+
+bool read(element value, CaptionWordToken &out)
+{
+    object record;
+    return !value.get_object().get(record)
+        && uuid(record, "id", out.id)
+        && text(record, "word", out.word)
+        && integer(record, "startMs", out.startMs)
+        && integer(record, "endMs", out.endMs);
+}
+
+bool read(element value, CaptionItem &out)
+{
+    object record;
+    return !value.get_object().get(record)
+        && uuid(record, "id", out.id)
+        && text(record, "fullText", out.fullText)
+        && integer(record, "startMs", out.startMs)
+        && integer(record, "endMs", out.endMs)
+        && list(record, "words", out.words)
+        && label(record, "style", out.style)
+        && number(record, "posY", out.posY);
+}
+
+bool read(element value, ProjectItem &out)
+{
+    object record;
+    element grading;
+    return !value.get_object().get(record)
+        && uuid(record, "id", out.id)
+        && text(record, "title", out.title)
+        && date(record, "lastModified", out.lastModified)
+        && number(record, "durationSeconds", out.durationSeconds)
+        && label(record, "aspectRatio", out.aspectRatio)
+        && label(record, "resolution", out.resolution)
+        && optional<QString, asString>(record, "thumbnailPath", out.thumbnailPath)
+        && flag(record, "isMuted", out.isMuted)
+        && list(record, "clips", out.clips)
+        && list(record, "overlays", out.overlays)
+        && list(record, "captions", out.captions)
+        && member(record, "colorGrading", grading) && read(grading, out.colorGrading);
+}
+
+bool read(element value, TemplateModel &out)
+{
+    object record;
+    return !value.get_object().get(record)
+        && text(record, "id", out.id)
+        && text(record, "title", out.title)
+        && text(record, "category", out.category)
+        && number(record, "durationSeconds", out.durationSeconds)
+        && integer(record, "clipCountRequired", out.clipCountRequired)
+        && list(record, "beatTimestamps", out.beatTimestamps)
+        && text(record, "previewThumbName", out.previewThumbName)
+        && label(record, "defaultAspect", out.defaultAspect);
+}
+
+template <typename T>
+bool readAny(element value, T &out)
+{
+    return read(value, out);
+}
+
+template <typename T>
+bool readAny(element value, QList<T> &out)
+{
+    return readList(value, out);
+}
+
+// The parser keeps its buffers between documents; one per thread keeps decoding reentrant.
+simdjson::dom::parser &threadParser()
+{
+    thread_local simdjson::dom::parser parser;
+    return parser;
+}
+
+template <typename T>
+std::optional<T> decodeDocument(QByteArrayView json)
+{
+    element root;
+    if (threadParser().parse(json.data(), size_t(json.size())).get(root))
+        return std::nullopt;
+    T decoded = emptyRecord<T>();
+    if (!readAny(root, decoded))
+        return std::nullopt;
+    return decoded;
+}
+
+} // namespace
+
+std::optional<QByteArray> RecordJson::encode(const QList<ProjectItem> &projects) { return encodeList(projects); }
+std::optional<QByteArray> RecordJson::encode(const ProjectItem &project) { return encodeValue(project); }
+std::optional<QByteArray> RecordJson::encode(const VideoClip &clip) { return encodeValue(clip); }
+std::optional<QByteArray> RecordJson::encode(const OverlayItem &overlay) { return encodeValue(overlay); }
+std::optional<QByteArray> RecordJson::encode(const CaptionItem &caption) { return encodeValue(caption); }
+std::optional<QByteArray> RecordJson::encode(const CaptionWordToken &word) { return encodeValue(word); }
+std::optional<QByteArray> RecordJson::encode(const ColorGradingModel &grading) { return encodeValue(grading); }
+std::optional<QByteArray> RecordJson::encode(const CurveControlPoint &point) { return encodeValue(point); }
+std::optional<QByteArray> RecordJson::encode(const QList<TemplateModel> &templates) { return encodeList(templates); }
+std::optional<QByteArray> RecordJson::encode(const TemplateModel &beatTemplate) { return encodeValue(beatTemplate); }
+
+template <typename T>
+std::optional<T> RecordJson::decode(QByteArrayView json)
+{
+    return decodeDocument<T>(json);
+}
+
+template std::optional<QList<ProjectItem>> RecordJson::decode(QByteArrayView);
+template std::optional<ProjectItem> RecordJson::decode(QByteArrayView);
+template std::optional<VideoClip> RecordJson::decode(QByteArrayView);
+template std::optional<OverlayItem> RecordJson::decode(QByteArrayView);
+template std::optional<CaptionItem> RecordJson::decode(QByteArrayView);
+template std::optional<CaptionWordToken> RecordJson::decode(QByteArrayView);
+template std::optional<ColorGradingModel> RecordJson::decode(QByteArrayView);
+template std::optional<CurveControlPoint> RecordJson::decode(QByteArrayView);
+template std::optional<QList<TemplateModel>> RecordJson::decode(QByteArrayView);
+template std::optional<TemplateModel> RecordJson::decode(QByteArrayView);
