@@ -55,7 +55,7 @@ Item {
 
         background: Rectangle {
             radius: 14
-            color: SemanticColors.isDark ? "#2C2C2E" : "#F0F0F2"
+            color: SemanticColors.dark ? "#2C2C2E" : "#F0F0F2"
         }
 
         contentItem: Column {
@@ -105,7 +105,7 @@ Item {
 
                         Rectangle {
                             anchors.fill: parent
-                            color: SemanticColors.isDark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.06)
+                            color: SemanticColors.dark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.06)
                             visible: buttonTap.pressed
                         }
                         Rectangle {

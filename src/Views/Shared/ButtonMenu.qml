@@ -26,8 +26,11 @@ Item {
             item.action()
     }
 
-    TapHandler {
-        onTapped: popup.open()
+    // A MouseArea rather than a handler: it takes the press, so a button around the
+    // menu (a tappable card) does not also see the tap.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: popup.open()
     }
 
     T.Popup {
@@ -57,7 +60,7 @@ Item {
 
         background: Rectangle {
             radius: 13
-            color: SemanticColors.isDark ? "#252527" : "#F2F2F4"
+            color: SemanticColors.dark ? "#252527" : "#F2F2F4"
             border.width: 0.5
             border.color: Qt.rgba(0, 0, 0, 0.08)
         }
@@ -79,7 +82,7 @@ Item {
                         anchors.fill: parent
                         radius: 13
                         visible: entryTap.pressed
-                        color: SemanticColors.isDark ? Qt.rgba(1, 1, 1, 0.1) : Qt.rgba(0, 0, 0, 0.08)
+                        color: SemanticColors.dark ? Qt.rgba(1, 1, 1, 0.1) : Qt.rgba(0, 0, 0, 0.08)
                     }
                     Rectangle {
                         visible: entry.index > 0
@@ -97,7 +100,7 @@ Item {
                         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                         visible: !!entry.modelData.symbol
                         name: entry.modelData.symbol || ""
-                        size: 18
+                        pointSize: 15
                         color: entry.tone
                     }
                     TapHandler {

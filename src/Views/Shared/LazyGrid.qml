@@ -15,6 +15,9 @@ Item {
     property Component delegate
     property int columns: 1
     property real rowHeight: 44
+    property bool sizesRowsToContent: false
+    property real tallestCell: 0
+    readonly property real effectiveRowHeight: sizesRowsToContent ? Math.max(rowHeight, tallestCell) : rowHeight
     property real rowSpacing: 0
     property real columnSpacing: 8
     property Flickable flickable: findFlickable()
@@ -30,7 +33,7 @@ Item {
     readonly property real visibleTop: flickable ? bandTop() : 0
     readonly property real visibleBottom: flickable ? bandTop() + flickable.height : height
 
-    implicitHeight: rowCount > 0 ? rowCount * rowHeight + (rowCount - 1) * rowSpacing : 0
+    implicitHeight: rowCount > 0 ? rowCount * effectiveRowHeight + (rowCount - 1) * rowSpacing : 0
 
     function bandTop() {
         // Touching contentY and y keeps this binding live while scrolling and relayout.
@@ -68,14 +71,21 @@ Item {
             readonly property int column: index % Math.max(1, grid.columns)
 
             x: column * (grid.cellWidth + grid.columnSpacing)
-            y: row * (grid.rowHeight + grid.rowSpacing)
+            y: row * (grid.effectiveRowHeight + grid.rowSpacing)
             width: grid.cellWidth
-            height: grid.rowHeight
+            height: grid.effectiveRowHeight
             active: y + height >= grid.visibleTop - grid.cacheBuffer
                     && y <= grid.visibleBottom + grid.cacheBuffer
             sourceComponent: grid.delegate
 
             onLoaded: {
+                if (grid.sizesRowsToContent) {
+                    grid.tallestCell = Math.max(grid.tallestCell, item.implicitHeight)
+                    item.implicitHeightChanged.connect(() => {
+                        if (slot.item)
+                            grid.tallestCell = Math.max(grid.tallestCell, slot.item.implicitHeight)
+                    })
+                }
                 if (item.hasOwnProperty("cellModel"))
                     item.cellModel = Qt.binding(() => slot.model)
                 if (item.hasOwnProperty("cellIndex"))

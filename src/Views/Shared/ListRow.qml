@@ -24,7 +24,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: row.isButton && tap.pressed
-        color: SemanticColors.systemGray4
+        color: (SemanticColors.dark ? "#3A3A3C" : "#D1D1D6")
         // Round only the group's outer corners; the group clips nothing for us there.
         radius: row.positionInGroup === "middle" ? 0 : 10
         Rectangle {

@@ -38,7 +38,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: Qt.rgba(118 / 255, 118 / 255, 128 / 255, SemanticColors.isDark ? 0.24 : 0.12)
+        color: Qt.rgba(118 / 255, 118 / 255, 128 / 255, SemanticColors.dark ? 0.24 : 0.12)
     }
 
     Rectangle {
@@ -49,7 +49,7 @@ Item {
         width: picker.segmentWidth - 4
         height: parent.height - 4
         radius: 7
-        color: SemanticColors.isDark ? "#636366" : "#FFFFFF"
+        color: SemanticColors.dark ? "#636366" : "#FFFFFF"
         border.width: 0.5
         border.color: Qt.rgba(0, 0, 0, 0.04)
         Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }

@@ -62,7 +62,7 @@ Item {
         id: bar
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: tabView.barHeight
-        color: SemanticColors.isDark ? Qt.rgba(0.086, 0.086, 0.086, 0.94) : Qt.rgba(0.976, 0.976, 0.976, 0.94)
+        color: SemanticColors.dark ? Qt.rgba(0.086, 0.086, 0.086, 0.94) : Qt.rgba(0.976, 0.976, 0.976, 0.94)
 
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -80,7 +80,7 @@ Item {
                     id: barItem
                     required property var modelData
                     readonly property bool isSelected: modelData.tag === tabView.selection
-                    readonly property color itemColor: isSelected ? AppTint.color : SemanticColors.systemGray
+                    readonly property color itemColor: isSelected ? AppTint.color : "#8E8E93"
 
                     objectName: "tab_" + modelData.title
                     width: bar.width / Math.max(1, barItems.count)
@@ -89,7 +89,7 @@ Item {
                     SymbolImage {
                         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 5 }
                         name: barItem.modelData.symbol
-                        size: 24
+                        pointSize: 20
                         color: barItem.itemColor
                     }
                     Text {
