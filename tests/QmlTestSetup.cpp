@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QQmlEngine>
 
 void QmlTestSetup::applicationAvailable()
 {
@@ -12,6 +13,8 @@ void QmlTestSetup::applicationAvailable()
     KeyValueStore::setStandardLocation(m_settingsDir.path());
 }
 
-void QmlTestSetup::qmlEngineAvailable(QQmlEngine *)
+void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
+    // As in main(): the module's qmldir, with its QML types, is at qrc:/Quivenda/.
+    engine->addImportPath(QStringLiteral("qrc:/"));
 }

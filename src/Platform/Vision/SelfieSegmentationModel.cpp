@@ -1,0 +1,150 @@
+#include "SelfieSegmentationModel.h"
+
+#include "ImageRequestHandler.h"
+
+#include <QFile>
+#include <opencv2/core.hpp>
+#include <opencv2/dnn.hpp>
+#include <opencv2/imgproc.hpp>
+
+struct SelfieSegmentationModel::Network
+{
+    cv::dnn::Net net;
+};
+
+namespace {
+
+ErrorValue visionError(ImageRequestHandler::ErrorCode code, const QString &message)
+{
+    return ErrorValue{ImageRequestHandler::errorDomain, code, message};
+}
+
+// The bitmap shrunk to the model's input as 8-bit RGB. Large photos are reduced with
+// area averaging straight from their own pixels, without a full-size copy.
+std::optional<cv::Mat> modelInput(const QImage &bitmap)
+{
+    QImage readable = bitmap;
+    int type = CV_8UC4;
+    int toRgb = cv::COLOR_BGRA2RGB;
+    switch (bitmap.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        break;
+    case QImage::Format_RGB888:
+        type = CV_8UC3;
+        toRgb = -1;
+        break;
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+        toRgb = cv::COLOR_RGBA2RGB;
+        break;
+    case QImage::Format_Grayscale8:
+        type = CV_8UC1;
+        toRgb = cv::COLOR_GRAY2RGB;
+        break;
+    default:
+        readable = bitmap.convertToFormat(QImage::Format_RGB32);
+        break;
+    }
+    if (readable.isNull())
+        return std::nullopt;
+    const cv::Mat view(readable.height(), readable.width(), type, const_cast<uchar *>(readable.constBits()),
+                       size_t(readable.bytesPerLine()));
+    const cv::Size side(SelfieSegmentationModel::inputSide, SelfieSegmentationModel::inputSide);
+    cv::Mat small;
+    const bool shrinking = view.cols >= side.width && view.rows >= side.height;
+    cv::resize(view, small, side, 0, 0, shrinking ? cv::INTER_AREA : cv::INTER_LINEAR);
+    if (toRgb >= 0)
+        cv::cvtColor(small, small, toRgb);
+    return small;
+}
+
+}
+
+SelfieSegmentationModel::SelfieSegmentationModel() = default;
+SelfieSegmentationModel::~SelfieSegmentationModel() = default;
+
+SelfieSegmentationModel &SelfieSegmentationModel::shared()
+{
+    static SelfieSegmentationModel model;
+    return model;
+}
+
+std::variant<std::unique_ptr<SelfieSegmentationModel::Network>, ErrorValue> SelfieSegmentationModel::takeNetwork()
+{
+    QByteArray model;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_idle.empty()) {
+            auto network = std::move(m_idle.back());
+            m_idle.pop_back();
+            return network;
+        }
+        if (!m_modelRead) {
+            QFile file(resourcePath);
+            if (file.open(QIODevice::ReadOnly))
+                m_model = file.readAll();
+            m_modelRead = true;
+        }
+        model = m_model;
+    }
+    if (model.isEmpty())
+        return visionError(ImageRequestHandler::modelUnavailable,
+                           QStringLiteral("The person segmentation model is not part of this build."));
+    try {
+        auto network = std::make_unique<Network>();
+        network->net = cv::dnn::readNetFromONNX(model.constData(), size_t(model.size()));
+        if (network->net.empty())
+            return visionError(ImageRequestHandler::modelUnreadable,
+                               QStringLiteral("OpenCV could not read the person segmentation model."));
+        network->net.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
+        network->net.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
+        return network;
+    } catch (const cv::Exception &error) {
+        return visionError(ImageRequestHandler::modelUnreadable, QString::fromStdString(error.what()));
+    }
+}
+
+void SelfieSegmentationModel::giveBack(std::unique_ptr<Network> network)
+{
+    std::lock_guard lock(m_mutex);
+    m_idle.push_back(std::move(network));
+}
+
+void SelfieSegmentationModel::releaseIdleNetworks()
+{
+    std::lock_guard lock(m_mutex);
+    m_idle.clear();
+}
+
+std::variant<QImage, ErrorValue> SelfieSegmentationModel::segment(const QImage &bitmap)
+{
+    if (bitmap.isNull())
+        return visionError(ImageRequestHandler::invalidImage, QStringLiteral("The image has no pixels."));
+    auto taken = takeNetwork();
+    if (auto *error = std::get_if<ErrorValue>(&taken))
+        return *error;
+    auto network = std::move(std::get<std::unique_ptr<Network>>(taken));
+
+    try {
+        const auto input = modelInput(bitmap);
+        if (!input)
+            return visionError(ImageRequestHandler::invalidImage, QStringLiteral("The image could not be read."));
+        // The model takes RGB in [0, 1], NCHW, and gives a person probability per pixel.
+        network->net.setInput(cv::dnn::blobFromImage(*input, 1.0 / 255.0));
+        const cv::Mat output = network->net.forward();
+        if (output.total() != size_t(inputSide) * inputSide)
+            return visionError(ImageRequestHandler::inferenceFailed,
+                               QStringLiteral("The person segmentation model gave an output of an unexpected size."));
+        const cv::Mat probabilities(inputSide, inputSide, CV_32F, const_cast<float *>(output.ptr<float>()));
+        QImage mask(inputSide, inputSide, QImage::Format_Grayscale8);
+        cv::Mat bytes(inputSide, inputSide, CV_8UC1, mask.bits(), size_t(mask.bytesPerLine()));
+        probabilities.convertTo(bytes, CV_8U, 255.0);
+        giveBack(std::move(network));
+        return mask;
+    } catch (const cv::Exception &error) {
+        return visionError(ImageRequestHandler::inferenceFailed, QString::fromStdString(error.what()));
+    }
+}

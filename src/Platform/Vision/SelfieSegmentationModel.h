@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Utils/ErrorValue.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <memory>
+#include <mutex>
+#include <variant>
+#include <vector>
+
+// MediaPipe's selfie segmentation model, embedded as ONNX, run with OpenCV's DNN module.
+// One OpenCV network must not run two inferences at once, so loaded networks are kept in
+// a pool: a call takes an idle one or loads another (a few milliseconds), and gives it
+// back afterwards. Concurrent calls therefore run side by side, and later calls find a
+// warm network.
+class SelfieSegmentationModel
+{
+public:
+    static constexpr int inputSide = 256;
+    static inline const QString resourcePath = QStringLiteral(":/Quivenda/Platform/Vision/selfie_segmentation.onnx");
+
+    static SelfieSegmentationModel &shared();
+
+    // A Grayscale8 mask of inputSide x inputSide for the bitmap stretched to the model's
+    // input, or the layer's error.
+    std::variant<QImage, ErrorValue> segment(const QImage &bitmap);
+
+    // Drops the idle networks, so the next call loads the model again (for measuring a
+    // cold start).
+    void releaseIdleNetworks();
+
+private:
+    struct Network;
+    SelfieSegmentationModel();
+    ~SelfieSegmentationModel();
+    std::variant<std::unique_ptr<Network>, ErrorValue> takeNetwork();
+    void giveBack(std::unique_ptr<Network> network);
+
+    std::mutex m_mutex;
+    bool m_modelRead = false;
+    QByteArray m_model;
+    std::vector<std::unique_ptr<Network>> m_idle;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Utils/Symbols.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The symbol table for QML; screens use SymbolImage, which reads it.
+class SymbolsQml : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Symbols)
+    QML_SINGLETON
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(QStringList names READ names CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    QString fontFamily() const { return Symbols::fontFamily; }
+    QStringList names() const { return Symbols::names(); }
+    Q_INVOKABLE QString glyph(const QString &symbolName) const { return Symbols::glyph(symbolName); }
+    Q_INVOKABLE bool contains(const QString &symbolName) const { return Symbols::contains(symbolName); }
+};
