@@ -29,7 +29,7 @@ void QuivendaApp::configureApplication()
     QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
 }
 
-QuivendaApp::LaunchOptions QuivendaApp::parseArguments(const QStringList &arguments)
+LaunchOptions QuivendaApp::parseArguments(const QStringList &arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption firstFrame(QStringLiteral("exit-after-first-frame"),

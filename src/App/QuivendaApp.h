@@ -8,6 +8,15 @@
 class QQmlApplicationEngine;
 class QQuickWindow;
 
+// Options of the app, read from the command line.
+struct LaunchOptions {
+    // Print the time of the first frame shown (milliseconds since the Unix epoch, on
+    // standard error) and quit. Start-up measurements use this.
+    bool exitAfterFirstFrame = false;
+    // Render every screen to PNG files in this folder and quit (empty: run normally).
+    QString renderDirectory;
+};
+
 // The app itself: made once at launch, after the QGuiApplication. Its constructor starts
 // what must run for the whole session and nothing else (it loads no data and waits for
 // nothing); showWindow() then builds the one window, whose root view makes the project
@@ -17,16 +26,7 @@ class QuivendaApp : public QObject
     Q_OBJECT
 
 public:
-    // Options read from the command line.
-    struct LaunchOptions {
-        // Print the time of the first frame shown (milliseconds since the Unix epoch, on
-        // standard error) and quit. Start-up measurements use this.
-        bool exitAfterFirstFrame = false;
-        // Render every screen to PNG files in this folder and quit (empty: run normally).
-        QString renderDirectory;
-    };
-
-    explicit QuivendaApp(LaunchOptions options = {}, QObject *parent = nullptr);
+    explicit QuivendaApp(LaunchOptions options = LaunchOptions(), QObject *parent = nullptr);
     ~QuivendaApp() override;
 
     // The application-wide set-up that precedes the app: names, fonts.

@@ -27,6 +27,7 @@ NavigationStack {
         OutsideLinks.openAppStoreReview()
     }
 
+    objectName: "settingsView"
     title: "Settings"
     background: SemanticColors.systemGroupedBackground
 

@@ -16,6 +16,7 @@ Item {
 
     VerticalScrollView {
         id: scroller
+        objectName: "groupedListScroll"
         anchors.fill: parent
         showsIndicators: true
 
