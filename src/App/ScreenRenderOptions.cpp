@@ -1,5 +1,6 @@
 #include "App/ScreenRenderOptions.h"
 
+#include <QDir>
 
 namespace {
 QString &directory()
@@ -12,6 +13,8 @@ QString &directory()
 void ScreenRenderOptions::setOutputDirectory(const QString &folder)
 {
     directory() = folder;
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
 }
 
 QString ScreenRenderOptions::outputDirectory() const

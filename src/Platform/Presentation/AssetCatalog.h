@@ -18,10 +18,12 @@ class AssetCatalog : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
-
+    // The only way QML makes it (no public constructor, so the engine cannot bypass it).
     static AssetCatalog *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     Q_INVOKABLE bool contains(const QString &name) const;
     Q_INVOKABLE QString source(const QString &name, double cornerRadius = 0, double frameWidth = 0) const;
+
+private:
+    AssetCatalog() = default;
 };

@@ -8,7 +8,7 @@ BounceButton {
 
     property string title
     property string subtitle
-    property string icon
+    property string iconName
     property color color
 
     contentItem: Item {
@@ -30,7 +30,7 @@ BounceButton {
             color: Qt.alpha(tile.color, 0.12)
             SymbolImage {
                 anchors.centerIn: parent
-                name: tile.icon
+                name: tile.iconName
                 pointSize: 20
                 weight: Font.Bold
                 color: tile.color

@@ -68,8 +68,12 @@ Column {
                         color: SemanticColors.yellow
                     }
                 }
+                // Inter runs wider than the phone's font: shrink a little rather than wrap.
                 Text {
+                    width: parent.width
                     text: "Limitless Creativity"
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 20
                     font.pixelSize: 26
                     font.weight: Font.ExtraBold
                     color: "white"
@@ -80,7 +84,8 @@ Column {
                     font.pixelSize: 13
                     font.weight: Font.Medium
                     color: Qt.rgba(1, 1, 1, 0.85)
-                    wrapMode: Text.Wrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
                 }
             }
 
@@ -113,7 +118,7 @@ Column {
             objectName: cellData ? "tile_" + cellData.title : ""
             title: cellData ? cellData.title : ""
             subtitle: cellData ? cellData.subtitle : ""
-            icon: cellData ? cellData.icon : ""
+            iconName: cellData ? cellData.icon : ""
             color: !cellData ? "transparent"
                  : cellData.tone === "brand" ? BrandPalette.quivendaBlue : Color.hex(cellData.tone)
             onClicked: if (cellData) hero[cellData.action]()

@@ -89,7 +89,8 @@ BounceButton {
                     color: SemanticColors.secondaryLabel
                 }
                 Text {
-                    text: row.project ? Qt.locale().toString(row.project.lastModified, "MMM d, yyyy") : ""
+                    objectName: "dateText"
+                    text: row.project ? row.project.lastModified.toLocaleDateString(Qt.locale(), Locale.ShortFormat) : ""
                     font.pixelSize: 11
                     color: SemanticColors.secondaryLabel
                 }

@@ -42,6 +42,9 @@ Item {
         anchors.centerIn: parent
         width: 270
         padding: 0
+        // The templates give a popup no size of its own.
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.2) }
 

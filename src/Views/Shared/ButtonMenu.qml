@@ -41,12 +41,19 @@ Item {
         closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
         width: 250
         padding: 0
+        // The templates give a popup no size of its own.
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
-        // Below the label, right-aligned with it, kept inside the window.
-        readonly property point anchorPoint: menu.mapToItem(parent, menu.width, menu.height)
-        x: parent ? Math.max(8, Math.min(anchorPoint.x - width, parent.width - width - 8)) : 0
-        y: parent ? (anchorPoint.y + 4 + height > parent.height - 8
-                     ? menu.mapToItem(parent, 0, 0).y - height - 4 : anchorPoint.y + 4) : 0
+        // Below the label, right-aligned with it, kept inside the window; placed when it
+        // opens, since the label may have scrolled since.
+        onAboutToShow: place()
+        function place() {
+            const corner = menu.mapToItem(parent, menu.width, menu.height)
+            const top = menu.mapToItem(parent, 0, 0).y
+            x = Math.max(8, Math.min(corner.x - width, parent.width - width - 8))
+            y = corner.y + 4 + height > parent.height - 8 ? Math.max(8, top - height - 4) : corner.y + 4
+        }
 
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.1) }
 
