@@ -60,9 +60,16 @@ bool QuivendaApp::showWindow()
     m_engine->load(QUrl(root));
     if (m_engine->rootObjects().isEmpty())
         return false;
-    if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst()))
-        watchFirstFrame(window);
-    return true;
+    if (QQuickWindow *shown = window())
+        watchFirstFrame(shown);
+    return window() != nullptr;
+}
+
+QQuickWindow *QuivendaApp::window() const
+{
+    if (!m_engine || m_engine->rootObjects().isEmpty())
+        return nullptr;
+    return qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
 }
 
 void QuivendaApp::watchFirstFrame(QQuickWindow *window)

@@ -35,6 +35,8 @@ public:
 
     // Builds the window showing the root view. False when the window could not be made.
     bool showWindow();
+    // The window showWindow() made, or null.
+    QQuickWindow *window() const;
 
 private:
     void watchFirstFrame(QQuickWindow *window);

@@ -118,7 +118,7 @@ Column {
             objectName: cellData ? "tile_" + cellData.title : ""
             title: cellData ? cellData.title : ""
             subtitle: cellData ? cellData.subtitle : ""
-            iconName: cellData ? cellData.icon : ""
+            iconName: cellData ? cellData.icon : String()
             color: !cellData ? "transparent"
                  : cellData.tone === "brand" ? BrandPalette.quivendaBlue : Color.hex(cellData.tone)
             onClicked: if (cellData) hero[cellData.action]()

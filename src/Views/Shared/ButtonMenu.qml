@@ -106,7 +106,7 @@ Item {
                     SymbolImage {
                         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                         visible: !!entry.modelData.symbol
-                        name: entry.modelData.symbol || ""
+                        name: entry.modelData.symbol || String()
                         pointSize: 15
                         color: entry.tone
                     }
