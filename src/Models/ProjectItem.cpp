@@ -34,6 +34,9 @@ ProjectItem::ProjectItem(QUuid id, QString title, QDateTime lastModified, double
 
 QString ProjectItem::qmlId() const
 {
+    // An empty record (say, from an out-of-range row) reads as no id at all.
+    if (id.isNull())
+        return QString();
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
 

@@ -18,7 +18,7 @@
 // implicitly shared, so snapshotting a whole project (undo) costs O(1) until one changes.
 //
 // QML sees it as the value type `projectItem` with read-only properties:
-//   id (upper-case UUID text), title, lastModified (date), durationSeconds,
+//   id (upper-case UUID text, "" for an empty record), title, lastModified (date), durationSeconds,
 //   aspectRatio and resolution (their labels), isMuted, clipCount.
 // QML never edits a project directly; it hands the value back to a view model.
 struct ProjectItem

@@ -1,0 +1,28 @@
+#include "Platform/Ads/AdCreative.h"
+
+const QList<AdCreative> &AdCreative::houseCreatives()
+{
+    static const QList<AdCreative> creatives{
+        {QStringLiteral("Auto Captions"),
+         QStringLiteral("Turn speech into bold, timed captions in one tap."),
+         QStringLiteral("captions.bubble.fill"), QStringLiteral("Try Captions"),
+         QColor(0x0A, 0x84, 0xFF), QColor(0x5E, 0x5C, 0xE6)},
+        {QStringLiteral("Photo Studio"),
+         QStringLiteral("Cut yourself out of any photo with on-device AI."),
+         QStringLiteral("person.crop.rectangle"), QStringLiteral("Open Studio"),
+         QColor(0xFF, 0x37, 0x5F), QColor(0xFF, 0x9F, 0x0A)},
+        {QStringLiteral("Export in 4K"),
+         QStringLiteral("Crisp 4K exports for every reel you make."),
+         QStringLiteral("4k.tv.fill"), QStringLiteral("Export Now"),
+         QColor(0x30, 0xD1, 0x58), QColor(0x0A, 0x84, 0xFF)},
+        {QStringLiteral("Viral Templates"),
+         QStringLiteral("Beat-synced templates to start your next reel."),
+         QStringLiteral("sparkles"), QStringLiteral("Browse"),
+         QColor(0xBF, 0x5A, 0xF2), QColor(0xFF, 0x37, 0x5F)},
+        {QStringLiteral("Colour Grading"),
+         QStringLiteral("Curves, wheels and looks for a cinematic feel."),
+         QStringLiteral("slider.horizontal.3"), QStringLiteral("Grade a Clip"),
+         QColor(0xFF, 0x9F, 0x0A), QColor(0xFF, 0x45, 0x3A)},
+    };
+    return creatives;
+}
