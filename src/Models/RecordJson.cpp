@@ -3,11 +3,13 @@
 #include <QDateTime>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -18,13 +20,39 @@ constexpr double kLargestDateSeconds = 9e12;
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
+template <typename Label>
+struct LabelText
+{
+    Label label;
+    QByteArray utf8;
+};
+
+// The labels' UTF-8 texts, so reading compares bytes without making a QString per value.
+template <typename Label>
+const QList<LabelText<Label>> &labelTexts()
+{
+    static const QList<LabelText<Label>> texts = [] {
+        QList<LabelText<Label>> all;
+        if constexpr (std::is_same_v<Label, OverlayType>) {
+            for (const auto value : {OverlayType::text, OverlayType::sticker, OverlayType::gif,
+                                     OverlayType::pipVideo})
+                all.append({value, OverlayType(value).rawValue().toUtf8()});
+        } else {
+            for (const Label label : Label::allCases())
+                all.append({label, label.rawValue().toUtf8()});
+        }
+        return all;
+    }();
+    return texts;
+}
+
 // ---------------------------------------------------------------------------------------
 // Writing
 
 class Writer
 {
 public:
-    Writer() { m_text.reserve(256); }
+    Writer() { m_text.reserve(4096); }
 
     bool failed() const { return m_failed; }
 
@@ -34,6 +62,9 @@ public:
             return std::nullopt;
         return QByteArray(m_text.data(), qsizetype(m_text.size()));
     }
+
+    size_t size() const { return m_text.size(); }
+    void reserve(size_t bytes) { m_text.reserve(bytes); }
 
     void beginObject() { m_text += '{'; m_first = true; }
     void endObject() { m_text += '}'; m_first = false; }
@@ -84,12 +115,46 @@ public:
         m_text += value ? "true" : "false";
     }
 
+    template <typename Label>
+    void label(Label value)
+    {
+        m_first = false;
+        m_text += '"';
+        const QByteArray &text = labelTexts<Label>().at(int(value.value())).utf8;
+        m_text.append(text.constData(), size_t(text.size()));
+        m_text += '"';
+    }
+
     void string(const QString &value)
     {
         m_first = false;
+        // Most texts are plain ASCII: those are copied in one go, with no UTF-8 conversion.
+        const QChar *units = value.constData();
+        const qsizetype length = value.size();
+        const bool isPlain = std::all_of(units, units + length, [](QChar c) {
+            const char16_t unit = c.unicode();
+            return unit >= 0x20 && unit < 0x80 && unit != '"' && unit != '\\';
+        });
+        if (isPlain) {
+            const size_t start = m_text.size();
+            m_text.resize(start + size_t(length) + 2);
+            char *out = m_text.data() + start;
+            *out++ = '"';
+            for (qsizetype i = 0; i < length; ++i)
+                *out++ = char(units[i].unicode());
+            *out = '"';
+            return;
+        }
         const QByteArray utf8 = value.toUtf8();
+        escaped(utf8.cbegin(), utf8.cend());
+    }
+
+    template <typename Iterator>
+    void escaped(Iterator begin, Iterator end)
+    {
         m_text += '"';
-        for (const char c : utf8) {
+        for (Iterator it = begin; it != end; ++it) {
+            const char c = *it;
             const auto byte = static_cast<unsigned char>(c);
             switch (c) {
             case '"': m_text += "\\\""; break;
@@ -115,16 +180,25 @@ public:
     void uuid(const QUuid &value)
     {
         m_first = false;
-        const QByteArray bytes = value.toRfc4122();
-        m_text += '"';
+        // The big-endian bytes from the fields; toRfc4122() would allocate for every id.
+        const uchar bytes[16] = {
+            uchar(value.data1 >> 24), uchar(value.data1 >> 16), uchar(value.data1 >> 8),
+            uchar(value.data1), uchar(value.data2 >> 8), uchar(value.data2),
+            uchar(value.data3 >> 8), uchar(value.data3), value.data4[0], value.data4[1],
+            value.data4[2], value.data4[3], value.data4[4], value.data4[5], value.data4[6],
+            value.data4[7]};
+        char text[38];
+        char *out = text;
+        *out++ = '"';
         for (int i = 0; i < 16; ++i) {
             if (i == 4 || i == 6 || i == 8 || i == 10)
-                m_text += '-';
-            const auto byte = static_cast<unsigned char>(bytes[i]);
-            m_text += kHexDigits[byte >> 4];
-            m_text += kHexDigits[byte & 0xF];
+                *out++ = '-';
+            const uchar byte = bytes[i];
+            *out++ = kHexDigits[byte >> 4];
+            *out++ = kHexDigits[byte & 0xF];
         }
-        m_text += '"';
+        *out++ = '"';
+        m_text.append(text, out);
     }
 
     void date(const QDateTime &value)
@@ -218,7 +292,7 @@ void write(Writer &out, const OverlayItem &overlay)
 {
     out.beginObject();
     out.key("id"); out.uuid(overlay.id);
-    out.key("type"); out.string(overlay.type.rawValue());
+    out.key("type"); out.label(overlay.type);
     out.key("content"); out.string(overlay.content);
     out.key("startTime"); out.number(overlay.startTime);
     out.key("endTime"); out.number(overlay.endTime);
@@ -253,7 +327,7 @@ void write(Writer &out, const CaptionItem &caption)
     out.key("startMs"); out.integer(caption.startMs);
     out.key("endMs"); out.integer(caption.endMs);
     out.key("words"); writeList(out, caption.words);
-    out.key("style"); out.string(caption.style.rawValue());
+    out.key("style"); out.label(caption.style);
     out.key("posY"); out.number(caption.posY);
     out.endObject();
 }
@@ -265,8 +339,8 @@ void write(Writer &out, const ProjectItem &project)
     out.key("title"); out.string(project.title);
     out.key("lastModified"); out.date(project.lastModified);
     out.key("durationSeconds"); out.number(project.durationSeconds);
-    out.key("aspectRatio"); out.string(project.aspectRatio.rawValue());
-    out.key("resolution"); out.string(project.resolution.rawValue());
+    out.key("aspectRatio"); out.label(project.aspectRatio);
+    out.key("resolution"); out.label(project.resolution);
     if (project.thumbnailPath) { out.key("thumbnailPath"); out.string(*project.thumbnailPath); }
     out.key("isMuted"); out.flag(project.isMuted);
     out.key("clips"); writeList(out, project.clips);
@@ -286,7 +360,7 @@ void write(Writer &out, const TemplateModel &beatTemplate)
     out.key("clipCountRequired"); out.integer(beatTemplate.clipCountRequired);
     out.key("beatTimestamps"); writeList(out, beatTemplate.beatTimestamps);
     out.key("previewThumbName"); out.string(beatTemplate.previewThumbName);
-    out.key("defaultAspect"); out.string(beatTemplate.defaultAspect.rawValue());
+    out.key("defaultAspect"); out.label(beatTemplate.defaultAspect);
     out.endObject();
 }
 
@@ -302,7 +376,15 @@ template <typename T>
 std::optional<QByteArray> encodeList(const QList<T> &list)
 {
     Writer out;
-    writeList(out, list);
+    out.beginArray();
+    for (qsizetype i = 0; i < list.size() && !out.failed(); ++i) {
+        out.element();
+        write(out, list.at(i));
+        // Sized from the first element, so a long list is not copied over and over as it grows.
+        if (i == 0)
+            out.reserve(out.size() * size_t(list.size()) * 5 / 4 + 64);
+    }
+    out.endArray();
     return out.result();
 }
 
@@ -361,15 +443,22 @@ bool asString(element value, QString &out)
     return true;
 }
 
+// Hexadecimal digit values, -1 for every other byte.
+constexpr std::array<signed char, 256> kHexValues = [] {
+    std::array<signed char, 256> values{};
+    values.fill(-1);
+    for (int digit = 0; digit < 10; ++digit)
+        values['0' + digit] = static_cast<signed char>(digit);
+    for (int digit = 0; digit < 6; ++digit) {
+        values['a' + digit] = static_cast<signed char>(10 + digit);
+        values['A' + digit] = static_cast<signed char>(10 + digit);
+    }
+    return values;
+}();
+
 int hexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return kHexValues[static_cast<unsigned char>(c)];
 }
 
 bool asUuid(element value, QUuid &out)
@@ -418,11 +507,13 @@ bool asLabel(element value, Label &out)
     std::string_view text;
     if (value.get_string().get(text))
         return false;
-    const auto found = Label::fromRawValue(QString::fromUtf8(text.data(), qsizetype(text.size())));
-    if (!found)
-        return false;
-    out = *found;
-    return true;
+    for (const LabelText<Label> &candidate : labelTexts<Label>()) {
+        if (std::string_view(candidate.utf8.constData(), size_t(candidate.utf8.size())) == text) {
+            out = candidate.label;
+            return true;
+        }
+    }
+    return false;
 }
 
 // A required key: present and not null (each reader then checks the form).

@@ -1,6 +1,7 @@
 #include "Utils/Color.h"
 
 #include <QTextBoundaryFinder>
+#include <limits>
 
 namespace {
 

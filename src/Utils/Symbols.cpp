@@ -91,6 +91,8 @@ constexpr Entry kTable[] = {
     {"eyedropper.halffull", "colorize"},
     {"eraser", "cleaning_services"},
     {"paintbrush.fill", "format_paint"},
+    // House ads
+    {"4k.tv.fill", "4k"},
 };
 
 const QHash<QString, QString> &table()

@@ -9,10 +9,6 @@
 
 namespace {
 
-// Long enough for a live portal (a few milliseconds), short enough that a hung one
-// never delays the first frame noticeably.
-constexpr int kPortalTimeoutMs = 250;
-
 bool sessionBusLikelyPresent()
 {
     // Without an address libdbus may try to autolaunch a bus, which is slow; only the
@@ -31,26 +27,6 @@ QVariant unwrapped(QVariant value)
     return value;
 }
 
-bool portalPrefersDark()
-{
-    if (!sessionBusLikelyPresent())
-        return false;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    QDBusMessage request = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.portal.Desktop"),
-        QStringLiteral("/org/freedesktop/portal/desktop"),
-        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
-    request << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
-    const QDBusMessage reply = bus.call(request, QDBus::Block, kPortalTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
-    bool ok = false;
-    const uint scheme = unwrapped(reply.arguments().constFirst()).toUInt(&ok);
-    return ok && scheme == 1;
-}
-
 } // namespace
 
 bool DesktopAppearance::prefersDark()
@@ -60,6 +36,28 @@ bool DesktopAppearance::prefersDark()
         return true;
     if (forced == "light")
         return false;
-    static const bool fromPortal = portalPrefersDark();
+    static const bool fromPortal = portalColorScheme() == 1u;
     return fromPortal;
+}
+
+std::optional<unsigned> DesktopAppearance::portalColorScheme(int timeoutMs)
+{
+    if (!sessionBusLikelyPresent())
+        return std::nullopt;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return std::nullopt;
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.portal.Desktop"),
+        QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+    request << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
+    const QDBusMessage reply = bus.call(request, QDBus::Block, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const unsigned scheme = unwrapped(reply.arguments().constFirst()).toUInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return scheme;
 }

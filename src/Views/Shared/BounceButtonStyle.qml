@@ -25,13 +25,14 @@ Item {
     property real shownScale: target && target.pressed ? scaleAmount : 1
     visible: false
 
-    // A spring of response 0.25 s and damping fraction 0.6, in SpringAnimation's terms:
-    // it steps every 16 ms, so spring = (2π / 0.25)² · 0.016 and
-    // damping = 4π · 0.6 / 0.25 · 0.016.
+    // A spring of response 0.25 s and damping fraction 0.6. SpringAnimation steps every
+    // 16 ms with a simple update that damps more than the exact spring, so these values
+    // are fitted to the exact step response (least squares over its first 0.64 s; the
+    // curves differ by under 4 % of the travel, and both overshoot by about a tenth).
     Behavior on shownScale {
         SpringAnimation {
-            spring: 10.106
-            damping: 0.4825
+            spring: 6.58
+            damping: 0.35
             epsilon: 0.0005
         }
     }

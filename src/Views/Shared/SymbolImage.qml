@@ -33,5 +33,10 @@ Text {
     Accessible.role: Accessible.Graphic
     Accessible.name: name
 
-    onNameChanged: if (name.length > 0 && !isKnown) console.warn("SymbolImage: no glyph for symbol", name)
+    function warnIfUnknown() {
+        if (name.length > 0 && !isKnown)
+            console.warn("SymbolImage: no glyph for symbol", name)
+    }
+    onNameChanged: warnIfUnknown()
+    Component.onCompleted: warnIfUnknown()
 }

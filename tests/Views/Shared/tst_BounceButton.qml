@@ -59,7 +59,8 @@ TestCase {
         tryCompare(content, "scale", data.amount, 1000)
         content.scaleChanged.disconnect(track)
         // Damping 0.6 overshoots by about a tenth of the way before it settles.
-        verify(lowest < data.amount - 0.002, "lowest scale was " + lowest)
+        const overshoot = (data.amount - lowest) / (1 - data.amount)
+        verify(overshoot > 0.05 && overshoot < 0.15, "overshoot was " + overshoot + " of the way")
         // It settles and stays there while the press lasts.
         wait(100)
         compare(content.scale, data.amount)

@@ -1,0 +1,162 @@
+// Person cut-out on 12-megapixel and 1-megapixel photos made by scaling a real portrait.
+// Wall time per call (the work runs on worker threads) with the model warm and cold, and
+// the process's resident memory before each benchmark (base_MB) and its peak during it
+// (peak_MB: Linux VmHWM, reset first).
+#include "Platform/Imaging/FilterImage.h"
+#include "Platform/Imaging/ImageFilter.h"
+#include "Platform/Imaging/RenderContext.h"
+#include "Platform/Vision/ImageRequestHandler.h"
+#include "Platform/Vision/PersonSegmentationRequest.h"
+#include "Platform/Vision/SelfieSegmentationModel.h"
+#include "Services/VisionSegmentationService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
+
+namespace {
+
+QImage portrait()
+{
+    static const QImage photo = [] {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../tests/photos");
+        const QString path = folder + QStringLiteral("/grace_hopper.jpg");
+        if (!QFile::exists(path))
+            QProcess::execute(QStringLiteral(QUIVENDA_BENCH_SOURCE_DIR "/../tests/Support/fetch-test-photos.sh"), {folder});
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    }();
+    return photo;
+}
+
+// The portrait scaled to about the given number of megapixels, its aspect kept.
+QImage photoOf(double megapixels)
+{
+    const QImage source = portrait();
+    const double factor = std::sqrt(megapixels * 1e6 / (double(source.width()) * source.height()));
+    return source.scaled(qRound(source.width() * factor), qRound(source.height() * factor), Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation);
+}
+
+const QImage &photo(int megapixels)
+{
+    static const QImage twelve = photoOf(12);
+    static const QImage one = photoOf(1);
+    return megapixels == 12 ? twelve : one;
+}
+
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double statusMegabytes(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(std::string(field).size() + 1)) / 1024.0;
+    }
+    return 0;
+}
+
+QCoro::Task<> collect(Image image, std::optional<Result<Image>> &into)
+{
+    auto work = VisionSegmentationService::shared().removeBackground(std::move(image));
+    into = co_await work;
+}
+
+bool cutOut(const QImage &bitmap)
+{
+    std::optional<Result<Image>> result;
+    auto task = collect(Image(bitmap), result);
+    while (!result)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return result && result->hasValue();
+}
+
+void reportMemory(benchmark::State &state, const QImage &bitmap, double baseMegabytes)
+{
+    state.counters["base_MB"] = baseMegabytes;
+    state.counters["peak_MB"] = statusMegabytes("VmHWM:");
+    state.counters["photo_MB"] = double(bitmap.sizeInBytes()) / (1024 * 1024);
+    state.counters["megapixels"] = double(bitmap.width()) * bitmap.height() / 1e6;
+}
+
+void removeBackgroundWarm(benchmark::State &state)
+{
+    const QImage &bitmap = photo(int(state.range(0)));
+    if (!cutOut(bitmap)) { // loads the model
+        state.SkipWithError("the cut-out failed");
+        return;
+    }
+    resetPeakMemory();
+    const double base = statusMegabytes("VmRSS:");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cutOut(bitmap));
+    reportMemory(state, bitmap, base);
+}
+
+void removeBackgroundCold(benchmark::State &state)
+{
+    const QImage &bitmap = photo(int(state.range(0)));
+    resetPeakMemory();
+    const double base = statusMegabytes("VmRSS:");
+    for (auto _ : state) {
+        state.PauseTiming();
+        SelfieSegmentationModel::shared().releaseIdleNetworks();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(cutOut(bitmap));
+    }
+    reportMemory(state, bitmap, base);
+}
+
+// The parts: the segmentation alone (shrinking the photo and running the model), and
+// the mask scaling with the blend alone.
+void segmentationOnly(benchmark::State &state)
+{
+    const QImage &bitmap = photo(int(state.range(0)));
+    for (auto _ : state) {
+        PersonSegmentationRequest request;
+        benchmark::DoNotOptimize(ImageRequestHandler(bitmap).perform({&request}));
+    }
+}
+
+void scaleMaskAndBlend(benchmark::State &state)
+{
+    const QImage &bitmap = photo(int(state.range(0)));
+    PersonSegmentationRequest request;
+    ImageRequestHandler(bitmap).perform({&request});
+    const FilterImage mask(request.results()->first().pixelBuffer);
+    const FilterImage photoImage(bitmap);
+    const RenderContext context;
+    for (auto _ : state) {
+        auto filter = ImageFilter::named(QStringLiteral("CIBlendWithMask"));
+        filter->setValue(photoImage, ImageFilter::InputKey::image);
+        filter->setValue(FilterImage::emptyImage(), ImageFilter::InputKey::backgroundImage);
+        filter->setValue(mask.applyingTransform(QTransform::fromScale(bitmap.width() / 256.0, bitmap.height() / 256.0)),
+                         ImageFilter::InputKey::maskImage);
+        benchmark::DoNotOptimize(context.createImage(*filter->outputImage(), photoImage.extent()));
+    }
+}
+
+}
+
+BENCHMARK(removeBackgroundWarm)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(removeBackgroundCold)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(segmentationOnly)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(scaleMaskAndBlend)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QUuid>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+// One freehand stroke over the photo canvas, in the canvas overlay's coordinates.
+// QML sees it as the value type `brushStroke` with read-only properties (id as upper-case
+// UUID text, points as a list of points).
+struct BrushStroke
+{
+    Q_GADGET
+    QML_VALUE_TYPE(brushStroke)
+    Q_PROPERTY(QString id READ qmlId CONSTANT)
+    Q_PROPERTY(QVariantList points READ qmlPoints CONSTANT)
+    Q_PROPERTY(QColor color MEMBER color CONSTANT)
+    Q_PROPERTY(double lineWidth MEMBER lineWidth CONSTANT)
+
+public:
+    QUuid id = QUuid::createUuid();
+    QList<QPointF> points;
+    QColor color = Qt::white;
+    double lineWidth = 8;
+
+    friend bool operator==(const BrushStroke &, const BrushStroke &) = default;
+
+private:
+    QString qmlId() const { return id.toString(QUuid::WithoutBraces).toUpper(); }
+    QVariantList qmlPoints() const
+    {
+        QVariantList list;
+        list.reserve(points.size());
+        for (const QPointF &point : points)
+            list.append(point);
+        return list;
+    }
+};
