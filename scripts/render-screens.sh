@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Renders every screen of the app at 390 x 844, light and dark, to PNG files.
+#   scripts/render-screens.sh [output folder]     (default: build/screens)
+# Runs under Xvfb with the GPU path so shadows draw; with QUIVENDA_RENDER_OFFSCREEN=1 it
+# uses the offscreen platform instead (software renderer: no shadows). The app starts on a
+# fresh settings folder each time, so it shows the sample project.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+out=$(realpath -m "${1:-$top/build/screens}")
+app="$top/build/src/quivenda"
+[ -x "$app" ] || cmake --build "$top/build" --target quivenda
+mkdir -p "$out"
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+export QUIVENDA_SETTINGS_DIR="$settings"
+export QUIVENDA_APPEARANCE=light
+if [ "${QUIVENDA_RENDER_OFFSCREEN:-0}" = 1 ]; then
+  QT_QPA_PLATFORM=offscreen "$app" --render-screens "$out"
+else
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1080x1920x24" "$app" --render-screens "$out"
+fi
+echo "$(ls "$out"/*.png | wc -l) pictures in $out"

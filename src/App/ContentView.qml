@@ -1,0 +1,122 @@
+import QtQuick
+import Quivenda
+
+// The root view: owns the project list and the theme setting for the whole run, shows the
+// four tabs, and presents the video editor and the photo studio as full-screen covers.
+Item {
+    id: root
+
+    readonly property ProjectsViewModel projectsViewModel: projectsModel
+    readonly property ThemeManager themeManager: theme
+    property alias selectedTab: tabs.selection
+    // The project shown in the editor cover, or null.
+    property var activeEditingProject: null
+    property bool showingPhotoStudio: false
+    // Set by the Viral Templates tile; nothing reads it.
+    property bool showingTemplates: false
+    // The scheme in force: "dark", "light" or "" when the desktop decides. The theme
+    // setting announces nothing, so this is read again whenever the settings picker writes.
+    property string colorScheme: ""
+
+    function readColorScheme() {
+        colorScheme = themeManager.colorScheme
+        SemanticColors.dark = themeManager.isDark
+    }
+
+    ProjectsViewModel { id: projectsModel }
+    ThemeManager { id: theme }
+
+    Component.onCompleted: {
+        AppTint.color = BrandPalette.quivendaBlue
+        readColorScheme()
+    }
+
+    TabView {
+        id: tabs
+        anchors.fill: parent
+
+        TabPage {
+            tag: 0
+            title: "Home"
+            symbol: "house.fill"
+            HomeView {
+                anchors.fill: parent
+                projectsViewModel: root.projectsViewModel
+                onOpenProject: project => root.activeEditingProject = project
+                onOpenPhotoStudio: root.showingPhotoStudio = true
+                onOpenTemplates: root.showingTemplates = true
+            }
+        }
+        TabPage {
+            tag: 1
+            title: "Projects"
+            symbol: "folder.fill"
+            Rectangle {
+                anchors.fill: parent
+                color: SemanticColors.systemBackground
+            }
+            // Scrolls only when the rows do not fit, so every project can be reached.
+            VerticalScrollView {
+                id: projectsTab
+                objectName: "projectsTabScroll"
+                anchors.fill: parent
+                Item {
+                    width: projectsTab.width
+                    height: projectsList.implicitHeight + 40
+                    RecentProjectsListView {
+                        id: projectsList
+                        x: 20
+                        y: 20
+                        width: parent.width - 40
+                        viewModel: root.projectsViewModel
+                        onSelectProject: project => root.activeEditingProject = project
+                    }
+                }
+            }
+        }
+        TabPage {
+            tag: 2
+            title: "Settings"
+            symbol: "gearshape.fill"
+            SettingsView {
+                anchors.fill: parent
+                themeManager: root.themeManager
+                onThemeModeChosen: root.readColorScheme()
+            }
+        }
+        TabPage {
+            tag: 3
+            title: "About"
+            symbol: "info.circle.fill"
+            AboutView {
+                anchors.fill: parent
+            }
+        }
+    }
+
+    FullScreenCover {
+        id: editorCover
+        objectName: "editorCover"
+        item: root.activeEditingProject
+        onDismissed: root.activeEditingProject = null
+        content: Component {
+            CoverPlaceholder {
+                title: presentedItem ? presentedItem.title : ""
+                caption: "The video editor opens here."
+            }
+        }
+    }
+
+    FullScreenCover {
+        id: photoStudioCover
+        objectName: "photoStudioCover"
+        isPresented: root.showingPhotoStudio
+        onDismissed: root.showingPhotoStudio = false
+        content: Component {
+            CoverPlaceholder {
+                title: "Photo Studio"
+                caption: "The photo studio opens here."
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+// Options of the app, read from the command line.
+struct LaunchOptions {
+    // Print the time of the first frame shown (milliseconds since the Unix epoch, on
+    // standard error) and quit. Start-up measurements use this.
+    bool exitAfterFirstFrame = false;
+    // Render every screen to PNG files in this folder and quit (empty: run normally).
+    QString renderDirectory;
+};
+
+// The app itself: made once at launch, after the QGuiApplication. Its constructor starts
+// what must run for the whole session and nothing else (it loads no data and waits for
+// nothing); showWindow() then builds the one window, whose root view makes the project
+// list and the theme setting.
+class QuivendaApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QuivendaApp(LaunchOptions options = LaunchOptions(), QObject *parent = nullptr);
+    ~QuivendaApp() override;
+
+    // The application-wide set-up that precedes the app: names, fonts.
+    static void configureApplication();
+    static LaunchOptions parseArguments(const QStringList &arguments);
+
+    // Builds the window showing the root view. False when the window could not be made.
+    bool showWindow();
+    // The window showWindow() made, or null.
+    QQuickWindow *window() const;
+
+private:
+    void watchFirstFrame(QQuickWindow *window);
+
+    LaunchOptions m_options;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};

@@ -1,0 +1,23 @@
+#include "App/ScreenRenderOptions.h"
+
+#include <QDir>
+
+namespace {
+QString &directory()
+{
+    static QString value;
+    return value;
+}
+} // namespace
+
+void ScreenRenderOptions::setOutputDirectory(const QString &folder)
+{
+    directory() = folder;
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+}
+
+QString ScreenRenderOptions::outputDirectory() const
+{
+    return directory();
+}

@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Window
+import Quivenda
+
+// The app's --render-screens mode: shows the root view in the phone-sized window and
+// saves every screen, in light and then in dark, as PNG files in the folder given, then
+// quits. It drives the screens as a user would (tabs, rows, menus) and reads nothing but
+// the objects' names.
+Window {
+    id: window
+    width: 390
+    height: 844
+    visible: true
+    title: "Quivenda screens"
+    color: SemanticColors.systemBackground
+
+    ContentView {
+        id: root
+        anchors.fill: parent
+    }
+
+    property var steps: []
+    property int stepIndex: 0
+
+    function find(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        const children = item.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = find(children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function setScheme(mode) {
+        root.themeManager.themeMode = mode
+        root.readColorScheme()
+    }
+
+    function plan() {
+        const list = []
+        for (const mode of ["light", "dark"]) {
+            const add = (name, action) => list.push({ name: name + "-" + mode, action: action })
+            add("home", () => { setScheme(mode); root.selectedTab = 0; find(root, "homeScroll").contentY = 0 })
+            add("home-scrolled", () => {
+                const scroll = find(root, "homeScroll")
+                scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+            })
+            add("projects", () => { find(root, "homeScroll").contentY = 0; root.selectedTab = 1 })
+            add("project-menu", () => find(find(root, "projectsTabScroll"), "rowMenu").open())
+            add("settings", () => { find(find(root, "projectsTabScroll"), "rowMenu").popup.close(); root.selectedTab = 2 })
+            add("settings-whats-new", () => find(root, "settingsView").showingWhatsNew = true)
+            add("settings-privacy", () => {
+                const settings = find(root, "settingsView")
+                settings.showingWhatsNew = false
+                settings.showingPrivacy = true
+            })
+            add("settings-terms", () => {
+                const settings = find(root, "settingsView")
+                settings.showingPrivacy = false
+                settings.showingTerms = true
+            })
+            add("settings-scrolled", () => {
+                find(root, "settingsView").showingTerms = false
+                const scroll = find(find(root, "settingsView"), "groupedListScroll")
+                scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+            })
+            add("about", () => root.selectedTab = 3)
+            add("editor-cover", () => root.activeEditingProject = root.projectsViewModel.projectAt(0))
+            add("photo-studio-cover", () => { root.activeEditingProject = null; root.showingPhotoStudio = true })
+            add("home-after-covers", () => { root.showingPhotoStudio = false; root.selectedTab = 0 })
+        }
+        for (const mode of ["light", "dark"]) {
+            list.push({ name: "home-empty-" + mode, action: () => {
+                setScheme(mode)
+                while (root.projectsViewModel.count > 0)
+                    root.projectsViewModel.deleteProjectAt(0)
+                root.selectedTab = 0
+            } })
+            list.push({ name: "projects-empty-" + mode, action: () => root.selectedTab = 1 })
+        }
+        return list
+    }
+
+    // Each step acts, waits for animations to settle, then grabs the window.
+    Timer {
+        id: settle
+        interval: 700
+        onTriggered: {
+            const step = window.steps[window.stepIndex]
+            window.contentItem.grabToImage(result => {
+                const path = ScreenRenderOptions.outputDirectory + "/" + step.name + ".png"
+                if (!result.saveToFile(path))
+                    console.warn("could not save", path)
+                window.stepIndex += 1
+                window.runStep()
+            })
+        }
+    }
+
+    function runStep() {
+        if (stepIndex >= steps.length) {
+            Qt.quit()
+            return
+        }
+        steps[stepIndex].action()
+        settle.restart()
+    }
+
+    Component.onCompleted: {
+        steps = plan()
+        Qt.callLater(runStep)
+    }
+}

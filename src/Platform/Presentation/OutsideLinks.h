@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class KeyValueStore;
+class UrlOpener;
+
+// The addresses outside the app that screens open: the store's write-review page for the
+// app, the maker's web site, and the maker's domain as shown to the user. Each is a
+// setting read from the key-value store, with a default when the key holds no text.
+//
+// A text that does not form an absolute address with a scheme (and a host, for web
+// addresses) opens nothing. Tests swap the opener through setOpener().
+class OutsideLinks : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString appStoreReviewAddress READ appStoreReviewAddress CONSTANT)
+    Q_PROPERTY(QString makerWebsiteAddress READ makerWebsiteAddress CONSTANT)
+    Q_PROPERTY(QString makerDomain READ makerDomain CONSTANT)
+
+public:
+    static inline const QString appStoreReviewKey = QStringLiteral("quivenda_link_app_store_review");
+    static inline const QString makerWebsiteKey = QStringLiteral("quivenda_link_maker_website");
+    static inline const QString makerDomainKey = QStringLiteral("quivenda_link_maker_domain");
+
+    static inline const QString defaultAppStoreReview =
+        QStringLiteral("https://pelnadi.com/quivenda/review?action=write-review");
+    static inline const QString defaultMakerWebsite = QStringLiteral("https://pelnadi.com");
+    static inline const QString defaultMakerDomain = QStringLiteral("pelnadi.com");
+
+    // On the app's standard store.
+    explicit OutsideLinks(QObject *parent = nullptr);
+    // On the given store, which must outlive the links.
+    explicit OutsideLinks(KeyValueStore &store, QObject *parent = nullptr);
+
+    QString appStoreReviewAddress() const;
+    QString makerWebsiteAddress() const;
+    QString makerDomain() const;
+
+    // Open the address if its text forms one; true when it was handed to the opener.
+    Q_INVOKABLE bool openAppStoreReview() const;
+    Q_INVOKABLE bool openMakerWebsite() const;
+
+    // The address a text forms, or none.
+    static std::optional<QUrl> addressFrom(const QString &text);
+
+    // Replaces the opener used by every instance; null restores the desktop's. The
+    // opener must outlive its use.
+    static void setOpener(UrlOpener *opener);
+
+private:
+    QString setting(const QString &key, const QString &fallback) const;
+    bool open(const QString &text) const;
+
+    KeyValueStore *m_store = nullptr;
+};

@@ -1,0 +1,8 @@
+#include "Platform/Presentation/UrlOpener.h"
+
+#include <QDesktopServices>
+
+void DesktopUrlOpener::open(const QUrl &address)
+{
+    QDesktopServices::openUrl(address);
+}

@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Templates as T
+import Quivenda
+
+// An alert driven by a flag: shown while `isPresented` is true, centred over the whole
+// window, with a title, a message and its buttons. `buttons` is a list of
+// { text, role, action }, role "cancel" (drawn bold), "destructive" (drawn red) or
+// plain. Any button runs its action and then closes the alert: dismissed() tells the
+// owner to clear its flag.
+//
+//   AlertDialog {
+//       isPresented: view.showingTerms
+//       onDismissed: view.showingTerms = false
+//       title: "Terms of Use"; message: "..."
+//       buttons: [{ text: "Accept", role: "cancel" }]
+//   }
+Item {
+    id: alert
+
+    property bool isPresented: false
+    property string title
+    property string message
+    property var buttons: []
+    signal dismissed()
+    // The popup itself, for tests and tools that look at what is on screen.
+    readonly property alias popup: popup
+
+    function trigger(index) {
+        const button = buttons[index]
+        if (button && button.action)
+            button.action()
+        dismissed()
+    }
+
+    T.Popup {
+        id: popup
+        parent: T.Overlay.overlay
+        visible: alert.isPresented
+        modal: true
+        dim: true
+        closePolicy: T.Popup.NoAutoClose
+        anchors.centerIn: parent
+        width: 270
+        padding: 0
+        // The templates give a popup no size of its own.
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
+
+        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.2) }
+
+        enter: Transition {
+            NumberAnimation { property: "scale"; from: 1.15; to: 1; duration: 180; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 180 }
+        }
+        exit: Transition {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 }
+        }
+
+        background: Rectangle {
+            radius: 14
+            color: SemanticColors.dark ? "#2C2C2E" : "#F0F0F2"
+        }
+
+        contentItem: Column {
+            width: 270
+
+            Item { width: 1; height: 19 }
+            Text {
+                x: 16
+                width: parent.width - 32
+                text: alert.title
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+                color: SemanticColors.label
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            Item { width: 1; height: alert.message.length > 0 ? 2 : 0 }
+            Text {
+                x: 16
+                width: parent.width - 32
+                visible: alert.message.length > 0
+                text: alert.message
+                font.pixelSize: 13
+                lineHeight: 1.1
+                color: SemanticColors.label
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            Item { width: 1; height: 19 }
+
+            Grid {
+                id: buttonGrid
+                readonly property bool isSideBySide: alert.buttons.length === 2
+                columns: isSideBySide ? 2 : 1
+                width: parent.width
+
+                Repeater {
+                    model: alert.buttons
+                    delegate: Item {
+                        id: alertButton
+                        required property var modelData
+                        required property int index
+
+                        objectName: "alertButton_" + modelData.text
+                        width: buttonGrid.isSideBySide ? buttonGrid.width / 2 : buttonGrid.width
+                        height: 44
+
+                        Rectangle {
+                            anchors.fill: parent
+                            color: SemanticColors.dark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.06)
+                            visible: buttonTap.pressed
+                        }
+                        Rectangle {
+                            anchors { left: parent.left; right: parent.right; top: parent.top }
+                            height: 0.5
+                            color: SemanticColors.separator
+                        }
+                        Rectangle {
+                            visible: buttonGrid.isSideBySide && alertButton.index === 1
+                            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                            width: 0.5
+                            color: SemanticColors.separator
+                        }
+                        Text {
+                            anchors.centerIn: parent
+                            text: alertButton.modelData.text
+                            font.pixelSize: 17
+                            font.weight: alertButton.modelData.role === "cancel" ? Font.DemiBold : Font.Normal
+                            color: alertButton.modelData.role === "destructive" ? SemanticColors.red : AppTint.color
+                        }
+                        TapHandler {
+                            id: buttonTap
+                            onTapped: alert.trigger(alertButton.index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

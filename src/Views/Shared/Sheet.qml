@@ -1,0 +1,94 @@
+import QtQuick
+import Quivenda
+
+// A sheet rising from the bottom over a dimmed screen, leaving the top of the screen
+// underneath in view. Driven by a flag (`isPresented`) or an item (`item`, handed to the
+// content as `presentedItem`), like FullScreenCover. Its content closes it by emitting
+// `dismissRequested()`; the user closes it by swiping it down. Both emit dismissed(), on
+// which the owner clears its flag or item.
+Item {
+    id: sheet
+
+    property bool isPresented: false
+    property var item: null
+    property Component content
+    property real topGap: 54
+    readonly property bool isShown: isPresented || (item !== null && item !== undefined)
+    readonly property Item contentItem: loader.item
+    signal dismissed()
+
+    function dismiss() { dismissed() }
+
+    // Presentation tree: while isShown this sheet is on top of whatever presented it. A
+    // hook that tracks what is on screen (for overlays that must stay above everything)
+    // goes here, following presented() and disappeared().
+    signal presented(Item content)
+    signal disappeared()
+
+    anchors.fill: parent
+    visible: panel.y < height
+    z: 200
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: sheet.isShown ? 0.3 * (1 - Math.max(0, panel.y - sheet.topGap) / (sheet.height - sheet.topGap)) : 0
+        Behavior on opacity { NumberAnimation { duration: 250 } }
+        MouseArea {
+            anchors.fill: parent
+            enabled: sheet.isShown
+        }
+    }
+
+    Rectangle {
+        id: panel
+        readonly property real restY: sheet.isShown ? sheet.topGap : sheet.height
+        width: sheet.width
+        height: sheet.height - sheet.topGap + radius
+        radius: 10
+        color: SemanticColors.systemBackground
+        y: restY + Math.max(0, swipe.translation.y)
+        Behavior on y {
+            enabled: !swipe.active
+            NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
+        }
+        onYChanged: if (y >= sheet.height && !sheet.isShown) loader.active = false
+
+        Loader {
+            id: loader
+            width: parent.width
+            height: parent.height - parent.radius
+            active: false
+            sourceComponent: sheet.content
+            onLoaded: {
+                if (item.hasOwnProperty("presentedItem"))
+                    item.presentedItem = Qt.binding(() => sheet.item)
+                if (item.dismissRequested)
+                    item.dismissRequested.connect(sheet.dismiss)
+                sheet.presented(item)
+            }
+        }
+
+        DragHandler {
+            id: swipe
+            target: null
+            yAxis.enabled: true
+            xAxis.enabled: false
+            onActiveChanged: {
+                if (!active && sheet.isShown
+                        && (translation.y > panel.height / 4 || centroid.velocity.y > 800))
+                    sheet.dismiss()
+            }
+        }
+    }
+
+    onIsShownChanged: {
+        if (isShown) {
+            loader.active = true
+        } else {
+            disappeared()
+            if (panel.y >= height)
+                loader.active = false
+        }
+    }
+}
