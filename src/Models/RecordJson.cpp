@@ -97,7 +97,12 @@ public:
             return;
         }
         char buffer[32];
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        // Shortest form, except that a whole number beyond 64 bits is written with an
+        // exponent: as bare digits it would read back as an integer too large to hold.
+        const auto format = std::abs(value) < 9.2e18 ? std::chars_format{} : std::chars_format::scientific;
+        const auto [end, error] = format == std::chars_format{}
+            ? std::to_chars(buffer, buffer + sizeof buffer, value)
+            : std::to_chars(buffer, buffer + sizeof buffer, value, format);
         m_text.append(buffer, end);
     }
 

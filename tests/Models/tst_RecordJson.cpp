@@ -36,7 +36,8 @@ ProjectItem richProject()
     grading.redCurvePoints = {};
     grading.liftHue = 10;
     grading.liftSaturation = 20;
-    grading.gammaHue = 30;
+    // Whole numbers beyond 64 bits, whose shortest form would be bare digits.
+    grading.gammaHue = 92233720368547758080.0;
     grading.gammaSaturation = 40;
     grading.gainHue = 50;
     grading.gainSaturation = 60;
@@ -44,8 +45,8 @@ ProjectItem richProject()
 
     const QList<VideoClip> clips = {
         VideoClip(QUuid::createUuid(), QStringLiteral("/videos/a \"quoted\" \\ path.mp4"),
-                  QStringLiteral("Clip\n1\t\u00e9\U0001F600\x01"), 10, 1, 4, 2, 0.5, true, false,
-                  90),
+                  QStringLiteral("Clip\n1\t\u00e9\U0001F600\x01"), -1.8446744073709552e19, 1, 4,
+                  2, 0.5, true, false, 90),
         VideoClip(QUuid::createUuid(), QStringLiteral("sample.mp4"), QStringLiteral("Sample"), 3,
                   0, 3, 1, 1, false, true, -0.0),
     };
