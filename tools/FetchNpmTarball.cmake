@@ -16,7 +16,7 @@ set(work_dir "${destination_dir}/npm-pack")
 file(REMOVE_RECURSE "${work_dir}")
 file(MAKE_DIRECTORY "${work_dir}")
 execute_process(
-  COMMAND "${NPM_EXECUTABLE}" pack "${PACKAGE}" --silent --pack-destination "${work_dir}"
+  COMMAND "${NPM_EXECUTABLE}" pack "${PACKAGE}" --loglevel=error --pack-destination "${work_dir}"
   WORKING_DIRECTORY "${work_dir}"
   RESULT_VARIABLE npm_result
   OUTPUT_VARIABLE npm_output

@@ -129,9 +129,10 @@ Item {
                             font.weight: alertButton.modelData.role === "cancel" ? Font.DemiBold : Font.Normal
                             color: alertButton.modelData.role === "destructive" ? SemanticColors.red : AppTint.color
                         }
-                        TapHandler {
+                        MouseArea {
+                            anchors.fill: parent
                             id: buttonTap
-                            onTapped: alert.trigger(alertButton.index)
+                            onClicked: alert.trigger(alertButton.index)
                         }
                     }
                 }

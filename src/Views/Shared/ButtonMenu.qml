@@ -110,9 +110,10 @@ Item {
                         pointSize: 15
                         color: entry.tone
                     }
-                    TapHandler {
+                    MouseArea {
+                        anchors.fill: parent
                         id: entryTap
-                        onTapped: menu.choose(entry.index)
+                        onClicked: menu.choose(entry.index)
                     }
                 }
             }

@@ -52,9 +52,12 @@ Item {
         color: SemanticColors.separator
     }
 
-    TapHandler {
+    // A MouseArea, not a pointer handler: Qt 6.4's modal popups (an open alert) let taps
+    // through to handlers beneath them, but not to mouse areas.
+    MouseArea {
         id: tap
+        anchors.fill: parent
         enabled: row.isButton
-        onTapped: row.clicked()
+        onClicked: row.clicked()
     }
 }

@@ -84,8 +84,9 @@ Item {
                     font.weight: segment.isChosen ? Font.DemiBold : Font.Medium
                     color: SemanticColors.label
                 }
-                TapHandler {
-                    onTapped: picker.choose(segment.index)
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: picker.choose(segment.index)
                 }
             }
         }

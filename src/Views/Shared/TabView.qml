@@ -99,8 +99,9 @@ Item {
                         font.weight: Font.Medium
                         color: barItem.itemColor
                     }
-                    TapHandler {
-                        onTapped: tabView.selection = barItem.modelData.tag
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: tabView.selection = barItem.modelData.tag
                     }
                 }
             }

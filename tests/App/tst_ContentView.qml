@@ -1,0 +1,175 @@
+import QtQuick
+import QtTest
+import Quivenda
+
+// The root view on the real project list and theme setting, in this file's own fresh
+// settings folder: tabs, covers, the theme following the picker at once, and the
+// Projects tab's scrolling.
+Item {
+    id: window
+    width: 390
+    height: 844
+
+    ContentView {
+        id: root
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: testCase
+        name: "ContentView"
+        when: windowShown
+
+        function find(name, from) {
+            const item = findChild(from || root, name)
+            verify(item, "no item named " + name)
+            return item
+        }
+
+        function tapTab(title) {
+            mouseClick(find("tab_" + title))
+        }
+
+        function settle() {
+            wait(450)
+        }
+
+        // Positioners lay out at the next frame; wait for it before reading places.
+        function settleLayout() {
+            wait(50)
+        }
+
+        function test_1_launchShowsHomeWithTheSampleProject() {
+            compare(root.selectedTab, 0)
+            verify(find("homeScroll").visible)
+            compare(root.projectsViewModel.count, 1)
+            compare(root.projectsViewModel.projectAt(0).title, "My First Reel")
+            compare(find("projectCount", find("homeScroll")).text, "1 Projects")
+            compare(root.activeEditingProject, null)
+            verify(!root.showingPhotoStudio)
+            verify(!root.showingTemplates)
+        }
+
+        function test_tabsSelectTheirTags_data() {
+            return [
+                { tag: "Projects", title: "Projects", index: 1 },
+                { tag: "Settings", title: "Settings", index: 2 },
+                { tag: "About", title: "About", index: 3 },
+                { tag: "Home", title: "Home", index: 0 },
+            ]
+        }
+
+        function test_tabsSelectTheirTags(data) {
+            tapTab(data.title)
+            compare(root.selectedTab, data.index)
+        }
+
+        function test_projectRowOpensTheEditorAndClosingReturnsToTheTab() {
+            tapTab("Projects")
+            const scroll = find("projectsTabScroll")
+            const before = root.projectsViewModel.count
+            scroll.contentY = 0
+            settleLayout()
+            const row = find("projectRows", scroll).itemAt(0)
+            verify(row)
+            mouseClick(row, 40, row.height / 2)
+            verify(root.activeEditingProject !== null)
+            compare(root.activeEditingProject.title, root.projectsViewModel.projectAt(0).title)
+            compare(root.activeEditingProject.id, root.projectsViewModel.projectAt(0).id)
+            const cover = find("editorCover")
+            tryCompare(cover, "isShown", true)
+            settle()
+            mouseClick(find("closeCover", cover))
+            compare(root.activeEditingProject, null)
+            settle()
+            verify(!cover.visible)
+            compare(root.selectedTab, 1)
+            compare(root.projectsViewModel.count, before)
+        }
+
+        function test_photoStudioTileShowsItsCoverUntilClosed() {
+            tapTab("Home")
+            mouseClick(find("tile_Photo Studio"))
+            verify(root.showingPhotoStudio)
+            const cover = find("photoStudioCover")
+            settle()
+            verify(cover.visible)
+            mouseClick(find("closeCover", cover))
+            verify(!root.showingPhotoStudio)
+            compare(root.selectedTab, 0)
+        }
+
+        function test_viralTemplatesChangesNothingVisible() {
+            tapTab("Home")
+            settle()
+            const before = grabImage(root)
+            const count = root.projectsViewModel.count
+            mouseClick(find("tile_Viral Templates"))
+            verify(root.showingTemplates)
+            settle()
+            const after = grabImage(root)
+            verify(before.equals(after), "the screen changed after Viral Templates")
+            compare(root.projectsViewModel.count, count)
+            compare(root.activeEditingProject, null)
+            verify(!root.showingPhotoStudio)
+        }
+
+        function test_themePickerAppliesTheSchemeAtOnce_data() {
+            return [
+                { tag: "dark", segment: "dark", scheme: "dark", dark: true },
+                { tag: "light", segment: "light", scheme: "light", dark: false },
+                { tag: "system follows the desktop (light here)", segment: "system", scheme: "", dark: false },
+            ]
+        }
+
+        function test_themePickerAppliesTheSchemeAtOnce(data) {
+            tapTab("Settings")
+            mouseClick(find("segment_" + data.segment))
+            compare(root.themeManager.themeMode, data.segment)
+            compare(root.colorScheme, data.scheme)
+            compare(SemanticColors.dark, data.dark)
+        }
+
+        function test_projectsTabScrollsOnlyWhenRowsOverflow() {
+            tapTab("Projects")
+            const scroll = find("projectsTabScroll")
+            while (root.projectsViewModel.count > 1)
+                root.projectsViewModel.deleteProjectAt(0)
+            settleLayout()
+            verify(!scroll.interactive, "a short list must not scroll")
+            for (let i = 0; i < 14; ++i)
+                root.projectsViewModel.createNewProject(root.projectsViewModel.portrait9x16Label)
+            settleLayout()
+            verify(scroll.contentHeight > scroll.height)
+            verify(scroll.interactive)
+            // The last card can be brought into view and tapped.
+            const last = root.projectsViewModel.projectAt(root.projectsViewModel.count - 1)
+            scroll.contentY = scroll.contentHeight - scroll.height
+            settleLayout()
+            const rows = find("projectRows", scroll)
+            const row = rows.itemAt(root.projectsViewModel.count - 1)
+            verify(row, "the last row is not built after scrolling to it")
+            const bottom = row.mapToItem(scroll, 0, row.height).y
+            verify(bottom <= scroll.height, "last row ends at " + bottom)
+            mouseClick(row, 40, row.height / 2)
+            compare(root.activeEditingProject.id, last.id)
+            root.activeEditingProject = null
+        }
+
+        function test_homeScrollReachesEveryRow() {
+            tapTab("Home")
+            while (root.projectsViewModel.count < 15)
+                root.projectsViewModel.createNewProject(root.projectsViewModel.portrait9x16Label)
+            settleLayout()
+            const scroll = find("homeScroll")
+            verify(scroll.interactive)
+            scroll.contentY = scroll.contentHeight - scroll.height
+            settleLayout()
+            const rows = find("projectRows", scroll)
+            const row = rows.itemAt(root.projectsViewModel.count - 1)
+            verify(row)
+            verify(row.mapToItem(scroll, 0, row.height).y <= scroll.height)
+            scroll.contentY = 0
+        }
+    }
+}
