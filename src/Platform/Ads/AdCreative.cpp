@@ -13,7 +13,7 @@ const QList<AdCreative> &AdCreative::houseCreatives()
          QColor(0xFF, 0x37, 0x5F), QColor(0xFF, 0x9F, 0x0A)},
         {QStringLiteral("Export in 4K"),
          QStringLiteral("Crisp 4K exports for every reel you make."),
-         QStringLiteral("4k.tv.fill"), QStringLiteral("Export Now"),
+         QStringLiteral("film.fill"), QStringLiteral("Export Now"),
          QColor(0x30, 0xD1, 0x58), QColor(0x0A, 0x84, 0xFF)},
         {QStringLiteral("Viral Templates"),
          QStringLiteral("Beat-synced templates to start your next reel."),
@@ -25,4 +25,14 @@ const QList<AdCreative> &AdCreative::houseCreatives()
          QColor(0xFF, 0x9F, 0x0A), QColor(0xFF, 0x45, 0x3A)},
     };
     return creatives;
+}
+
+QVariantMap AdCreative::toVariantMap() const
+{
+    return {{QStringLiteral("headline"), headline},
+            {QStringLiteral("body"), body},
+            {QStringLiteral("symbolName"), symbolName},
+            {QStringLiteral("callToAction"), callToAction},
+            {QStringLiteral("startColor"), startColor},
+            {QStringLiteral("endColor"), endColor}};
 }

@@ -78,6 +78,11 @@ AdCreative BannerView::creative() const
     return m_creative.value_or(AdCreative{});
 }
 
+QVariantMap BannerView::creativeFields() const
+{
+    return m_creative ? m_creative->toVariantMap() : QVariantMap{};
+}
+
 int BannerView::loadCount() const
 {
     return m_loadCount;

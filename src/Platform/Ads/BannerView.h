@@ -24,7 +24,7 @@ class BannerView : public QObject
     Q_PROPERTY(ViewController *rootViewController READ rootViewController WRITE setRootViewController NOTIFY rootViewControllerChanged)
     Q_PROPERTY(QObject *delegate READ delegate WRITE setDelegate NOTIFY delegateChanged)
     Q_PROPERTY(bool hasAd READ hasAd NOTIFY adChanged)
-    Q_PROPERTY(AdCreative creative READ creative NOTIFY adChanged)
+    Q_PROPERTY(QVariantMap creative READ creativeFields NOTIFY adChanged)
     Q_PROPERTY(int loadCount READ loadCount NOTIFY loadCountChanged)
 
 public:
@@ -49,6 +49,7 @@ public:
 
     bool hasAd() const;
     AdCreative creative() const;
+    QVariantMap creativeFields() const;
     // How many loads this view has been asked for.
     int loadCount() const;
 

@@ -22,6 +22,11 @@ AdCreative HouseFullScreenPresentation::creative() const
     return m_creative;
 }
 
+QVariantMap HouseFullScreenPresentation::creativeFields() const
+{
+    return m_creative.toVariantMap();
+}
+
 int HouseFullScreenPresentation::secondsRemaining() const
 {
     return m_secondsRemaining;

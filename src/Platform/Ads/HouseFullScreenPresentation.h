@@ -16,7 +16,7 @@ class HouseFullScreenPresentation : public ViewController
     QML_ELEMENT
     QML_UNCREATABLE("Made by the house-ad network when it presents an ad.")
     Q_PROPERTY(Kind kind READ kind CONSTANT)
-    Q_PROPERTY(AdCreative creative READ creative CONSTANT)
+    Q_PROPERTY(QVariantMap creative READ creativeFields CONSTANT)
     Q_PROPERTY(int secondsRemaining READ secondsRemaining NOTIFY secondsRemainingChanged)
     Q_PROPERTY(bool isRewardEarned READ isRewardEarned NOTIFY isRewardEarnedChanged)
 
@@ -29,6 +29,7 @@ public:
 
     Kind kind() const;
     AdCreative creative() const;
+    QVariantMap creativeFields() const;
     // Rewarded only: seconds left before the reward; 0 once it is earned.
     int secondsRemaining() const;
     bool isRewardEarned() const;

@@ -15,7 +15,7 @@ TrackingAuthorization::TrackingAuthorization(KeyValueStore *store, QObject *pare
 
 TrackingAuthorization &TrackingAuthorization::shared()
 {
-    static auto *tracking = new TrackingAuthorization;
+    static auto *tracking = new TrackingAuthorization(nullptr);
     return *tracking;
 }
 

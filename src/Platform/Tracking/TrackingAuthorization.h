@@ -24,8 +24,9 @@ public:
     enum Status { notDetermined = 0, restricted = 1, denied = 2, authorized = 3 };
     Q_ENUM(Status)
 
-    // store: where the answer is kept; none means the app's standard store.
-    explicit TrackingAuthorization(KeyValueStore *store = nullptr, QObject *parent = nullptr);
+    // store: where the answer is kept; none means the app's standard store. No default
+    // constructor: QML must take the shared instance from create(), not make its own.
+    explicit TrackingAuthorization(KeyValueStore *store, QObject *parent = nullptr);
 
     static TrackingAuthorization &shared();
     static TrackingAuthorization *create(QQmlEngine *, QJSEngine *);

@@ -73,12 +73,12 @@ std::optional<cv::Mat> modelInput(const QImage &bitmap)
 
 }
 
-SelfieSegmentationModel::SelfieSegmentationModel() = default;
+SelfieSegmentationModel::SelfieSegmentationModel(QString path) : m_path(std::move(path)) {}
 SelfieSegmentationModel::~SelfieSegmentationModel() = default;
 
 SelfieSegmentationModel &SelfieSegmentationModel::shared()
 {
-    static SelfieSegmentationModel model;
+    static SelfieSegmentationModel model(resourcePath);
     return model;
 }
 
@@ -93,7 +93,7 @@ std::variant<std::unique_ptr<SelfieSegmentationModel::Network>, ErrorValue> Self
             return network;
         }
         if (!m_modelRead) {
-            QFile file(resourcePath);
+            QFile file(m_path);
             if (file.open(QIODevice::ReadOnly))
                 m_model = file.readAll();
             m_modelRead = true;

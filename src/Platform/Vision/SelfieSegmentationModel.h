@@ -21,7 +21,14 @@ public:
     static constexpr int inputSide = 256;
     static inline const QString resourcePath = QStringLiteral(":/Quivenda/Platform/Vision/selfie_segmentation.onnx");
 
+    // The embedded model, shared by every request.
     static SelfieSegmentationModel &shared();
+    // A model read from another file or resource (for checking the failures of one that
+    // is missing or unreadable).
+    explicit SelfieSegmentationModel(QString path);
+    ~SelfieSegmentationModel();
+    SelfieSegmentationModel(const SelfieSegmentationModel &) = delete;
+    SelfieSegmentationModel &operator=(const SelfieSegmentationModel &) = delete;
 
     // A Grayscale8 mask of inputSide x inputSide for the bitmap stretched to the model's
     // input, or the layer's error.
@@ -33,11 +40,10 @@ public:
 
 private:
     struct Network;
-    SelfieSegmentationModel();
-    ~SelfieSegmentationModel();
     std::variant<std::unique_ptr<Network>, ErrorValue> takeNetwork();
     void giveBack(std::unique_ptr<Network> network);
 
+    const QString m_path;
     std::mutex m_mutex;
     bool m_modelRead = false;
     QByteArray m_model;

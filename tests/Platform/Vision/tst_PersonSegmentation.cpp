@@ -1,7 +1,9 @@
 #include "Platform/Vision/ImageRequestHandler.h"
 #include "Platform/Vision/PersonSegmentationRequest.h"
+#include "Platform/Vision/SelfieSegmentationModel.h"
 #include "Support/TestPhotos.h"
 
+#include <QTemporaryFile>
 #include <QtTest>
 
 namespace {
@@ -116,6 +118,44 @@ private slots:
         QCOMPARE(error->code, code);
         QVERIFY(!error->message.isEmpty());
         QVERIFY(!request.results());
+    }
+
+    // Without a usable model the request fails and says why; it never makes up a mask.
+    void modelThatCannotBeHadFailsClearly_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addColumn<int>("code");
+        QTest::newRow("missing") << QByteArray() << int(ImageRequestHandler::modelUnavailable);
+        QTest::newRow("not a model") << QByteArray("TFL3 certainly not ONNX") << int(ImageRequestHandler::modelUnreadable);
+    }
+    void modelThatCannotBeHadFailsClearly()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, code);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        QString path = file.fileName() + QStringLiteral(".absent");
+        if (!content.isEmpty()) {
+            file.write(content);
+            file.flush();
+            path = file.fileName();
+        }
+        SelfieSegmentationModel model(path);
+        const auto outcome = model.segment(TestPhotos::load(QStringLiteral("grace_hopper.jpg")));
+        const auto *error = std::get_if<ErrorValue>(&outcome);
+        QVERIFY(error);
+        QCOMPARE(error->domain, ImageRequestHandler::errorDomain);
+        QCOMPARE(error->code, code);
+        QVERIFY(!error->message.isEmpty());
+    }
+
+    void modelTravelsWithItsLicence()
+    {
+        QFile notice(QStringLiteral(":/Quivenda/Platform/Vision/selfie_segmentation-LICENSE.txt"));
+        QVERIFY(notice.open(QIODevice::ReadOnly));
+        const QByteArray text = notice.readAll();
+        QVERIFY(text.contains("Apache License"));
+        QVERIFY(text.contains("@mediapipe/selfie_segmentation"));
     }
 
     // A photo far smaller than the model's input is enlarged, not refused.
