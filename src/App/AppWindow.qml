@@ -15,4 +15,15 @@ Window {
         id: root
         anchors.fill: parent
     }
+
+    PresentationWindow {
+        rootViewController: root.viewController
+        isKeyWindow: window.active
+    }
+
+    // Full-screen ads and the tracking prompt, above every screen and cover.
+    PlatformOverlays {
+        anchors.fill: parent
+        z: 10000
+    }
 }

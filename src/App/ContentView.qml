@@ -8,6 +8,8 @@ Item {
 
     readonly property ProjectsViewModel projectsViewModel: projectsModel
     readonly property ThemeManager themeManager: theme
+    // The root of the presentation tree: the tabs, with the covers over them.
+    readonly property ViewController viewController: tabs.viewController
     property alias selectedTab: tabs.selection
     // The project shown in the editor cover, or null.
     property var activeEditingProject: null

@@ -1,6 +1,7 @@
 #include "App/QuivendaApp.h"
 
 #include "App/ScreenRenderOptions.h"
+#include "Services/AdMobManager.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -13,9 +14,10 @@
 QuivendaApp::QuivendaApp(LaunchOptions options, QObject *parent)
     : QObject(parent), m_options(std::move(options))
 {
-    // Start-up step 1: the advertising manager's shared instance starts here, before any
-    // window exists. Its start returns at once; ads load in the background.
-    // (advertising manager start)
+    // The advertising manager's shared instance starts here, before any window exists.
+    // Its start returns at once; ads load in the background and the tracking prompt
+    // comes 1.2 s later.
+    AdMobManager::shared().start();
 }
 
 QuivendaApp::~QuivendaApp() = default;

@@ -10,6 +10,8 @@ template<class T>
 class Result
 {
 public:
+    // Holds a default value; there because QCoro::waitFor needs to make one.
+    Result() = default;
     Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
     Result(ErrorValue error) : m_state(std::in_place_index<1>, std::move(error)) {}
 

@@ -41,6 +41,20 @@ VideoEditorViewModel::VideoEditorViewModel(const ProjectItem &project, QObject *
     : QObject(parent)
     , m_project(project)
 {
+    selectFirstClip();
+}
+
+void VideoEditorViewModel::componentComplete()
+{
+    if (!m_selectedClipId) {
+        selectFirstClip();
+        if (m_selectedClipId)
+            emit selectedClipIdChanged();
+    }
+}
+
+void VideoEditorViewModel::selectFirstClip()
+{
     if (!m_project.clips.isEmpty())
         m_selectedClipId = m_project.clips.constFirst().id;
 }

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QUuid>
 #include <QVariantList>
@@ -35,14 +36,15 @@
 // writing `project`. A later undo therefore also reverts a studio edit made after the last
 // recorded operation.
 //
-// QML: the editor screen receives a session made in C++ (as a required property) and binds
-// to the properties below; `selectedClipId` is upper-case UUID text ("" for none) and
-// `activeStudio` a StudioSheetMode id (0 for none).
-class VideoEditorViewModel : public QObject
+// QML: a screen either receives a session made in C++ or makes one itself with
+// `VideoEditorViewModel { project: theProjectItem }`; the project given at creation is the
+// one it starts editing, as with the C++ constructor. `selectedClipId` is upper-case UUID
+// text ("" for none) and `activeStudio` a StudioSheetMode id (0 for none).
+class VideoEditorViewModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    QML_UNCREATABLE("A session is made in C++ from the project it edits")
     Q_PROPERTY(ProjectItem project READ project WRITE setProject NOTIFY projectChanged)
     Q_PROPERTY(bool isPlaying READ isPlaying WRITE setIsPlaying NOTIFY isPlayingChanged)
     Q_PROPERTY(double currentTime READ currentTime WRITE setCurrentTime NOTIFY currentTimeChanged)
@@ -56,7 +58,7 @@ class VideoEditorViewModel : public QObject
     Q_PROPERTY(QVariantList clips READ clipValues NOTIFY projectChanged)
 
 public:
-    // A session over an empty project; only for containers that need a default.
+    // A session over an empty project, for QML; see componentComplete().
     explicit VideoEditorViewModel(QObject *parent = nullptr);
     // Starts editing a copy of `project` and selects its first clip, if it has one.
     explicit VideoEditorViewModel(const ProjectItem &project, QObject *parent = nullptr);
@@ -116,6 +118,11 @@ public:
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
 
+    void classBegin() override {}
+    // A session made in QML starts, like one made in C++, with the first clip of the project
+    // it was created with selected.
+    void componentComplete() override;
+
 signals:
     void projectChanged();
     void isPlayingChanged();
@@ -126,6 +133,7 @@ signals:
     void canRedoChanged();
 
 private:
+    void selectFirstClip();
     void recordUndo();
     // Emits what a change of the project and the histories needs, once the state is final.
     void announceProjectChange(bool couldUndo, bool couldRedo);

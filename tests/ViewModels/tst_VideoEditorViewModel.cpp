@@ -131,6 +131,7 @@ private slots:
     void playToggleOnlyFlipsTheFlag();
     void operationEditUndoRedo_data();
     void operationEditUndoRedo();
+    void walkBackAndForthThroughHistory();
     void newEditAfterUndosDropsRedo();
     void staleSelectionAfterUndoingAppend();
     void studioEditTravelsWithNextUndo_data();
@@ -141,6 +142,8 @@ private slots:
     void historyNotifications();
     void snapshotSharesUnchangedLists();
     void qmlBindsAndCallsSession();
+    void qmlMadeSessionStartsLikeCpp_data();
+    void qmlMadeSessionStartsLikeCpp();
     void qmlInputsThatNameNothingAreIgnored_data();
     void qmlInputsThatNameNothingAreIgnored();
     void studioSheetModeIds();
@@ -386,6 +389,32 @@ void TestVideoEditorViewModel::operationEditUndoRedo()
     QVERIFY(transientStateKept(session));
     QCOMPARE(session.canUndo(), true);
     QCOMPARE(session.canRedo(), false);
+}
+
+void TestVideoEditorViewModel::walkBackAndForthThroughHistory()
+{
+    const Fixture f = makeFixture("abc");
+    VideoEditorViewModel session(f.project);
+    session.toggleMasterMute();
+    const ProjectItem muted = session.project();
+    session.splitSelectedClip();
+    const ProjectItem split = session.project();
+    session.setAspectRatio(AspectRatioMode::landscape16x9);
+    const ProjectItem landscape = session.project();
+
+    // Each step: undo (true) or redo (false), then the project and both depths it leaves.
+    const QList<std::tuple<bool, ProjectItem, int, int>> steps{
+        {true, split, 2, 1}, {true, muted, 1, 2}, {false, split, 2, 1}, {true, muted, 1, 2},
+        {true, f.project, 0, 3}, {false, muted, 1, 2}, {false, split, 2, 1}, {false, landscape, 3, 0},
+    };
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const auto &[isUndo, project, undoDepth, redoDepth] = steps[i];
+        isUndo ? session.undo() : session.redo();
+        const QByteArray where = "step " + QByteArray::number(i);
+        QVERIFY2(session.project() == project, where.constData());
+        QVERIFY2(session.undoStack().size() == undoDepth, where.constData());
+        QVERIFY2(session.redoStack().size() == redoDepth, where.constData());
+    }
 }
 
 void TestVideoEditorViewModel::newEditAfterUndosDropsRedo()
@@ -658,6 +687,44 @@ void TestVideoEditorViewModel::qmlBindsAndCallsSession()
     QCOMPARE(view->property("gradingOpen").toBool(), false);
     QMetaObject::invokeMethod(view.get(), "closeSheet");
     QCOMPARE(session.activeStudio(), std::nullopt);
+}
+
+void TestVideoEditorViewModel::qmlMadeSessionStartsLikeCpp_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("clips") << "abc" << "A";
+    QTest::newRow("no clips") << "empty" << "";
+}
+
+void TestVideoEditorViewModel::qmlMadeSessionStartsLikeCpp()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, selected);
+    const Fixture f = makeFixture(fixture);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import Quivenda
+        QtObject {
+            required property projectItem start
+            property VideoEditorViewModel session: VideoEditorViewModel { project: start }
+        }
+    )", QUrl());
+    std::unique_ptr<QObject> screen(component.createWithInitialProperties({{"start", QVariant::fromValue(f.project)}}));
+    QVERIFY2(screen, qPrintable(component.errorString()));
+    auto *session = screen->property("session").value<VideoEditorViewModel *>();
+    QVERIFY(session);
+
+    QVERIFY(session->project() == f.project);
+    QCOMPARE(session->selectedClipId(), idNamed(f, selected));
+    QCOMPARE(session->isPlaying(), false);
+    QCOMPARE(session->currentTime(), 0.0);
+    QCOMPARE(session->activeStudio(), std::nullopt);
+    QCOMPARE(session->canUndo(), false);
+    QCOMPARE(session->canRedo(), false);
 }
 
 void TestVideoEditorViewModel::qmlInputsThatNameNothingAreIgnored_data()

@@ -5,12 +5,35 @@
 #include "Platform/Presentation/TabBarController.h"
 #include "Platform/Presentation/WindowScene.h"
 
+#include <QJSEngine>
+
 PresentationApplication::PresentationApplication(QObject *parent) : QObject(parent) {}
 
 PresentationApplication &PresentationApplication::shared()
 {
-    static PresentationApplication application;
+    static auto *application = new PresentationApplication(nullptr);
+    return *application;
+}
+
+PresentationApplication *PresentationApplication::create(QQmlEngine *, QJSEngine *)
+{
+    PresentationApplication *application = &shared();
+    QJSEngine::setObjectOwnership(application, QJSEngine::CppOwnership);
     return application;
+}
+
+bool PresentationApplication::presentOnTop(ViewController *controller)
+{
+    ViewController *top = topViewController();
+    return top && top != controller && top->present(controller);
+}
+
+void PresentationApplication::dismissPresented(ViewController *controller)
+{
+    if (!controller)
+        return;
+    if (ViewController *presenter = controller->presentingViewController())
+        presenter->dismiss();
 }
 
 QList<Scene *> PresentationApplication::connectedScenes() const

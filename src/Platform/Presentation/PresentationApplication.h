@@ -3,21 +3,30 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
 class Scene;
 class ViewController;
 class WindowScene;
 
 // The app's connected scenes, and the walk that finds the controller on top: the one
-// from which full-screen content is presented. Main thread only.
+// from which full-screen content is presented. QML's covers and sheets present and
+// dismiss their controllers through the shared instance. Main thread only.
 class PresentationApplication : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
 public:
-    explicit PresentationApplication(QObject *parent = nullptr);
+    // No default constructor: QML must take the shared instance from create().
+    explicit PresentationApplication(QObject *parent);
 
     // The running app's application; its main window scene is connected from the start.
     static PresentationApplication &shared();
+    static PresentationApplication *create(QQmlEngine *, QJSEngine *);
 
     QList<Scene *> connectedScenes() const;
     void connectScene(Scene *scene);
@@ -29,7 +38,13 @@ public:
     // of the first window scene), followed down through a navigation controller's
     // visible controller, a tab bar controller's selected one and presented controllers.
     // With a base, the walk starts there instead. None when no window has a root.
-    ViewController *topViewController(ViewController *base = nullptr) const;
+    Q_INVOKABLE ViewController *topViewController(ViewController *base = nullptr) const;
+
+    // Presents controller over the controller now on top; false when nothing is on top or
+    // the top refuses it.
+    Q_INVOKABLE bool presentOnTop(ViewController *controller);
+    // Takes controller down, with whatever it presents in turn.
+    Q_INVOKABLE void dismissPresented(ViewController *controller);
 
 private:
     ViewController *keyWindowRoot() const;

@@ -95,8 +95,10 @@ Item {
                     onSelectProject: project => home.openProject(project)
                 }
 
-                // sponsored banner card: the standard-size AdBannerCardView goes here, below
-                // the project list.
+                AdBannerCardView {
+                    useMediumRectangle: false
+                    width: parent.width
+                }
             }
         }
     }

@@ -25,11 +25,13 @@ Item {
 
     function dismiss() { dismissed() }
 
-    // Presentation tree: this cover is on top of the tab view while isShown. A hook that
-    // tracks what is on screen (for overlays that must stay above everything) goes here,
-    // following presented() and disappeared().
+    // Presentation tree: this cover is on top of the tab view while isShown. Its controller joins
+    // the tree on top when shown and leaves it when it goes, so ads come up above it.
     signal presented(Item content)
     signal disappeared()
+    readonly property ViewController viewController: ViewController { title: "cover" }
+    onPresented: PresentationApplication.presentOnTop(viewController)
+    onDisappeared: PresentationApplication.dismissPresented(viewController)
 
     anchors.fill: parent
     visible: panel.y < height

@@ -19,11 +19,13 @@ Item {
 
     function dismiss() { dismissed() }
 
-    // Presentation tree: while isShown this sheet is on top of whatever presented it. A
-    // hook that tracks what is on screen (for overlays that must stay above everything)
-    // goes here, following presented() and disappeared().
+    // Presentation tree: while isShown this sheet is on top of whatever presented it. Its controller
+    // joins the tree on top when shown and leaves it when it goes, so ads come up above it.
     signal presented(Item content)
     signal disappeared()
+    readonly property ViewController viewController: ViewController { title: "sheet" }
+    onPresented: PresentationApplication.presentOnTop(viewController)
+    onDisappeared: PresentationApplication.dismissPresented(viewController)
 
     anchors.fill: parent
     visible: panel.y < height

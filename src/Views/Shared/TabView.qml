@@ -18,12 +18,15 @@ Item {
     readonly property real barHeight: 49 + bottomInset
     property real bottomInset: 0
 
-    // Presentation tree: the selected page is the base of what is shown. A hook that
-    // tracks what is on screen (for overlays that must stay above everything) reads
-    // `selection` and `currentPage` here and follows selectionChanged.
+    // Presentation tree: the selected page is the base of what is shown, so ads are
+    // presented above it.
+    readonly property TabBarController viewController: TabBarController { }
     readonly property Item currentPage: pageFor(selection)
     signal pageShown(Item page)
-    onCurrentPageChanged: pageShown(currentPage)
+    onCurrentPageChanged: {
+        viewController.selectedIndex = tabPages().indexOf(currentPage)
+        pageShown(currentPage)
+    }
 
     function pageFor(tag) {
         for (let i = 0; i < pageArea.children.length; ++i) {
@@ -56,6 +59,8 @@ Item {
             page.visible = Qt.binding(() => page.tag === tabView.selection)
         }
         barItems.model = list
+        viewController.viewControllers = list.map(page => page.viewController)
+        viewController.selectedIndex = list.indexOf(pageFor(selection))
     }
 
     Rectangle {

@@ -13,7 +13,7 @@ class TestPresentationApplication : public QObject
 
     struct Tree
     {
-        PresentationApplication application;
+        PresentationApplication application{nullptr};
         QList<QObject *> owned;
         ~Tree() { qDeleteAll(owned); }
 

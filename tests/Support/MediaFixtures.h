@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// Small clips made at test time with the ffmpeg command-line tool, in a folder of the
+// caller's choosing. Each returns the clip's path, or an empty text when ffmpeg failed.
+namespace MediaFixtures {
+// One solid colour per second, in order, each `secondsEach` long, with a 440 Hz tone unless
+// `withAudio` is false. Colours are "#RRGGBB" texts.
+QString colourSequence(const QString &folder, const QString &name, const QStringList &colours, QSize size,
+                       double secondsEach = 1.0, bool withAudio = true);
+// ffmpeg's moving test pattern, with or without a tone.
+QString testPattern(const QString &folder, const QString &name, QSize size, double seconds, bool withAudio, int frameRate = 30);
+// A tone and no picture.
+QString toneOnly(const QString &folder, const QString &name, double seconds);
+// The first third of a movie whose index sits at its end: no demuxer can read it.
+QString corruptFile(const QString &folder, const QString &name, const QString &validMovie);
+// Runs ffmpeg with these arguments (after -y -loglevel error); true when it succeeded.
+bool runFfmpeg(const QStringList &arguments);
+}
