@@ -521,26 +521,49 @@ bool asLabel(element value, Label &out)
     return false;
 }
 
-// A required key: present and not null (each reader then checks the form).
-bool member(object record, std::string_view key, element &out)
+// The members of one object. Keys are found by name, but the lookup first tries the member
+// after the last one found: documents written by this codec hold the keys in the order the
+// readers ask for them, which makes each lookup O(1) instead of a scan. A key is asked for
+// once, so the fast path also finds the first of duplicate keys, as the scan does.
+class Fields
 {
-    if (record.at_key(key).get(out))
-        return false;
-    return !out.is_null();
+public:
+    explicit Fields(object record) : m_record(record), m_next(record.begin()), m_end(record.end()) {}
+
+    bool find(std::string_view key, element &out)
+    {
+        if (m_next != m_end && m_next.key() == key) {
+            out = m_next.value();
+            ++m_next;
+            return true;
+        }
+        return !m_record.at_key(key).get(out);
+    }
+
+private:
+    object m_record;
+    object::iterator m_next;
+    object::iterator m_end;
+};
+
+// A required key: present and not null (each reader then checks the form).
+bool member(Fields &record, std::string_view key, element &out)
+{
+    return record.find(key, out) && !out.is_null();
 }
 
 template <typename T, bool (*read)(element, T &)>
-bool required(object record, std::string_view key, T &out)
+bool required(Fields &record, std::string_view key, T &out)
 {
     element value;
     return member(record, key, value) && read(value, out);
 }
 
 template <typename T, bool (*read)(element, T &)>
-bool optional(object record, std::string_view key, std::optional<T> &out)
+bool optional(Fields &record, std::string_view key, std::optional<T> &out)
 {
     element value;
-    if (record.at_key(key).get(value) || value.is_null()) {
+    if (!record.find(key, value) || value.is_null()) {
         out.reset();
         return true;
     }
@@ -559,7 +582,7 @@ constexpr auto flag = required<bool, asFlag>;
 constexpr auto date = required<QDateTime, asDate>;
 
 template <typename Label>
-bool label(object record, std::string_view key, Label &out)
+bool label(Fields &record, std::string_view key, Label &out)
 {
     element value;
     return member(record, key, value) && asLabel(value, out);
@@ -627,7 +650,7 @@ bool readList(element value, QList<T> &out)
 }
 
 template <typename T>
-bool list(object record, std::string_view key, QList<T> &out)
+bool list(Fields &record, std::string_view key, QList<T> &out)
 {
     element value;
     return member(record, key, value) && readList(value, out);
@@ -636,130 +659,146 @@ bool list(object record, std::string_view key, QList<T> &out)
 bool read(element value, CurveControlPoint &out)
 {
     object record;
-    return !value.get_object().get(record) && uuid(record, "id", out.id)
-        && number(record, "x", out.x) && number(record, "y", out.y);
+    if (value.get_object().get(record))
+        return false;
+    Fields fields(record);
+    return uuid(fields, "id", out.id) && number(fields, "x", out.x) && number(fields, "y", out.y);
 }
 
 bool read(element value, ColorGradingModel &out)
 {
     object record;
     out = blankGrading();
-    return !value.get_object().get(record)
-        && number(record, "brightness", out.brightness)
-        && number(record, "contrast", out.contrast)
-        && number(record, "saturation", out.saturation)
-        && number(record, "exposure", out.exposure)
-        && number(record, "warmth", out.warmth)
-        && number(record, "tint", out.tint)
-        && number(record, "highlights", out.highlights)
-        && number(record, "shadows", out.shadows)
-        && number(record, "sharpen", out.sharpen)
-        && number(record, "vignette", out.vignette)
-        && list(record, "masterCurvePoints", out.masterCurvePoints)
-        && list(record, "redCurvePoints", out.redCurvePoints)
-        && list(record, "greenCurvePoints", out.greenCurvePoints)
-        && list(record, "blueCurvePoints", out.blueCurvePoints)
-        && number(record, "liftHue", out.liftHue)
-        && number(record, "liftSaturation", out.liftSaturation)
-        && number(record, "gammaHue", out.gammaHue)
-        && number(record, "gammaSaturation", out.gammaSaturation)
-        && number(record, "gainHue", out.gainHue)
-        && number(record, "gainSaturation", out.gainSaturation)
-        && text(record, "activeLutFilter", out.activeLutFilter);
+    if (value.get_object().get(record))
+        return false;
+    Fields fields(record);
+    return number(fields, "brightness", out.brightness)
+        && number(fields, "contrast", out.contrast)
+        && number(fields, "saturation", out.saturation)
+        && number(fields, "exposure", out.exposure)
+        && number(fields, "warmth", out.warmth)
+        && number(fields, "tint", out.tint)
+        && number(fields, "highlights", out.highlights)
+        && number(fields, "shadows", out.shadows)
+        && number(fields, "sharpen", out.sharpen)
+        && number(fields, "vignette", out.vignette)
+        && list(fields, "masterCurvePoints", out.masterCurvePoints)
+        && list(fields, "redCurvePoints", out.redCurvePoints)
+        && list(fields, "greenCurvePoints", out.greenCurvePoints)
+        && list(fields, "blueCurvePoints", out.blueCurvePoints)
+        && number(fields, "liftHue", out.liftHue)
+        && number(fields, "liftSaturation", out.liftSaturation)
+        && number(fields, "gammaHue", out.gammaHue)
+        && number(fields, "gammaSaturation", out.gammaSaturation)
+        && number(fields, "gainHue", out.gainHue)
+        && number(fields, "gainSaturation", out.gainSaturation)
+        && text(fields, "activeLutFilter", out.activeLutFilter);
 }
 
 bool read(element value, VideoClip &out)
 {
     object record;
-    return !value.get_object().get(record)
-        && uuid(record, "id", out.id)
-        && text(record, "localPath", out.localPath)
-        && text(record, "title", out.title)
-        && number(record, "sourceDuration", out.sourceDuration)
-        && number(record, "startTime", out.startTime)
-        && number(record, "endTime", out.endTime)
-        && number(record, "speed", out.speed)
-        && number(record, "volume", out.volume)
-        && flag(record, "isMuted", out.isMuted)
-        && flag(record, "isReversed", out.isReversed)
-        && number(record, "rotationAngle", out.rotationAngle);
+    if (value.get_object().get(record))
+        return false;
+    Fields fields(record);
+    return uuid(fields, "id", out.id)
+        && text(fields, "localPath", out.localPath)
+        && text(fields, "title", out.title)
+        && number(fields, "sourceDuration", out.sourceDuration)
+        && number(fields, "startTime", out.startTime)
+        && number(fields, "endTime", out.endTime)
+        && number(fields, "speed", out.speed)
+        && number(fields, "volume", out.volume)
+        && flag(fields, "isMuted", out.isMuted)
+        && flag(fields, "isReversed", out.isReversed)
+        && number(fields, "rotationAngle", out.rotationAngle);
 }
 
 bool read(element value, OverlayItem &out)
 {
     object record;
-    return !value.get_object().get(record)
-        && uuid(record, "id", out.id)
-        && label(record, "type", out.type)
-        && text(record, "content", out.content)
-        && number(record, "startTime", out.startTime)
-        && number(record, "endTime", out.endTime)
-        && number(record, "posX", out.posX)
-        && number(record, "posY", out.posY)
-        && number(record, "scale", out.scale)
-        && number(record, "rotation", out.rotation)
-        && number(record, "opacity", out.opacity)
-        && optional<QString, asString>(record, "fontName", out.fontName)
-        && optional<double, asDouble>(record, "fontSize", out.fontSize)
-        && optional<QString, asString>(record, "textColorHex", out.textColorHex)
-        && optional<QString, asString>(record, "backgroundColorHex", out.backgroundColorHex)
-        && optional<QString, asString>(record, "animationStyle", out.animationStyle);
+    if (value.get_object().get(record))
+        return false;
+    Fields fields(record);
+    return uuid(fields, "id", out.id)
+        && label(fields, "type", out.type)
+        && text(fields, "content", out.content)
+        && number(fields, "startTime", out.startTime)
+        && number(fields, "endTime", out.endTime)
+        && number(fields, "posX", out.posX)
+        && number(fields, "posY", out.posY)
+        && number(fields, "scale", out.scale)
+        && number(fields, "rotation", out.rotation)
+        && number(fields, "opacity", out.opacity)
+        && optional<QString, asString>(fields, "fontName", out.fontName)
+        && optional<double, asDouble>(fields, "fontSize", out.fontSize)
+        && optional<QString, asString>(fields, "textColorHex", out.textColorHex)
+        && optional<QString, asString>(fields, "backgroundColorHex", out.backgroundColorHex)
+        && optional<QString, asString>(fields, "animationStyle", out.animationStyle);
 }
 
 bool read(element value, CaptionWordToken &out)
 {
     object record;
-    return !value.get_object().get(record)
-        && uuid(record, "id", out.id)
-        && text(record, "word", out.word)
-        && integer(record, "startMs", out.startMs)
-        && integer(record, "endMs", out.endMs);
+    if (value.get_object().get(record))
+        return false;
+    Fields fields(record);
+    return uuid(fields, "id", out.id)
+        && text(fields, "word", out.word)
+        && integer(fields, "startMs", out.startMs)
+        && integer(fields, "endMs", out.endMs);
 }
 
 bool read(element value, CaptionItem &out)
 {
     object record;
-    return !value.get_object().get(record)
-        && uuid(record, "id", out.id)
-        && text(record, "fullText", out.fullText)
-        && integer(record, "startMs", out.startMs)
-        && integer(record, "endMs", out.endMs)
-        && list(record, "words", out.words)
-        && label(record, "style", out.style)
-        && number(record, "posY", out.posY);
+    if (value.get_object().get(record))
+        return false;
+    Fields fields(record);
+    return uuid(fields, "id", out.id)
+        && text(fields, "fullText", out.fullText)
+        && integer(fields, "startMs", out.startMs)
+        && integer(fields, "endMs", out.endMs)
+        && list(fields, "words", out.words)
+        && label(fields, "style", out.style)
+        && number(fields, "posY", out.posY);
 }
 
 bool read(element value, ProjectItem &out)
 {
     object record;
     element grading;
-    return !value.get_object().get(record)
-        && uuid(record, "id", out.id)
-        && text(record, "title", out.title)
-        && date(record, "lastModified", out.lastModified)
-        && number(record, "durationSeconds", out.durationSeconds)
-        && label(record, "aspectRatio", out.aspectRatio)
-        && label(record, "resolution", out.resolution)
-        && optional<QString, asString>(record, "thumbnailPath", out.thumbnailPath)
-        && flag(record, "isMuted", out.isMuted)
-        && list(record, "clips", out.clips)
-        && list(record, "overlays", out.overlays)
-        && list(record, "captions", out.captions)
-        && member(record, "colorGrading", grading) && read(grading, out.colorGrading);
+    if (value.get_object().get(record))
+        return false;
+    Fields fields(record);
+    return uuid(fields, "id", out.id)
+        && text(fields, "title", out.title)
+        && date(fields, "lastModified", out.lastModified)
+        && number(fields, "durationSeconds", out.durationSeconds)
+        && label(fields, "aspectRatio", out.aspectRatio)
+        && label(fields, "resolution", out.resolution)
+        && optional<QString, asString>(fields, "thumbnailPath", out.thumbnailPath)
+        && flag(fields, "isMuted", out.isMuted)
+        && list(fields, "clips", out.clips)
+        && list(fields, "overlays", out.overlays)
+        && list(fields, "captions", out.captions)
+        && member(fields, "colorGrading", grading) && read(grading, out.colorGrading);
 }
 
 bool read(element value, TemplateModel &out)
 {
     object record;
-    return !value.get_object().get(record)
-        && text(record, "id", out.id)
-        && text(record, "title", out.title)
-        && text(record, "category", out.category)
-        && number(record, "durationSeconds", out.durationSeconds)
-        && integer(record, "clipCountRequired", out.clipCountRequired)
-        && list(record, "beatTimestamps", out.beatTimestamps)
-        && text(record, "previewThumbName", out.previewThumbName)
-        && label(record, "defaultAspect", out.defaultAspect);
+    if (value.get_object().get(record))
+        return false;
+    Fields fields(record);
+    return text(fields, "id", out.id)
+        && text(fields, "title", out.title)
+        && text(fields, "category", out.category)
+        && number(fields, "durationSeconds", out.durationSeconds)
+        && integer(fields, "clipCountRequired", out.clipCountRequired)
+        && list(fields, "beatTimestamps", out.beatTimestamps)
+        && text(fields, "previewThumbName", out.previewThumbName)
+        && label(fields, "defaultAspect", out.defaultAspect);
 }
 
 template <typename T>

@@ -309,6 +309,20 @@ void tst_RecordJson::acceptedValuesAreKeptAsStored()
     QCOMPARE(word->startMs, 1000);
     QCOMPARE(word->endMs, 0);
 
+    // Keys are found by name in any order; of duplicate keys the first counts.
+    const auto reordered = RecordJson::decode<CaptionWordToken>(
+        R"({"endMs":5,"extra":0,"startMs":1,"word":"w","id":"A1B2C3D4-E5F6-4788-99AA-BBCCDDEEFF00"})");
+    QVERIFY(reordered);
+    QCOMPARE(reordered->word, QStringLiteral("w"));
+    QCOMPARE(reordered->startMs, 1);
+    QCOMPARE(reordered->endMs, 5);
+    for (const char *twice : {R"({"id":"A1B2C3D4-E5F6-4788-99AA-BBCCDDEEFF00","x":1,"x":2,"y":3})",
+                              R"({"x":1,"id":"A1B2C3D4-E5F6-4788-99AA-BBCCDDEEFF00","x":2,"y":3})"}) {
+        const auto point = RecordJson::decode<CurveControlPoint>(twice);
+        QVERIFY(point);
+        QCOMPARE(point->x, 1.0);
+    }
+
     // Dates are seconds since 2001-01-01 UTC.
     edited = json;
     edited.replace("\"lastModified\":721692800.123", "\"lastModified\":-1.5");

@@ -66,6 +66,7 @@ private slots:
     void defaultGradingHasFreshIdentityCurves();
     void recordsEqualTheirCopiesAndNotOtherIds();
     void nanNeverEqualsAndZeroEqualsMinusZero();
+    void copiesShareListsUntilWritten();
     void builtInTemplates();
 };
 
@@ -298,6 +299,22 @@ void tst_Records::nanNeverEqualsAndZeroEqualsMinusZero()
     a.colorGrading.tint = 0.0;
     b.colorGrading.tint = -0.0;
     QVERIFY(a == b);
+}
+
+void tst_Records::copiesShareListsUntilWritten()
+{
+    // The editor snapshots whole projects for undo: a copy must not copy the lists.
+    const ProjectItem original = project();
+    ProjectItem copy = original;
+    QCOMPARE(copy.clips.constData(), original.clips.constData());
+    QCOMPARE(copy.captions.constData(), original.captions.constData());
+    QCOMPARE(copy.colorGrading.masterCurvePoints.constData(),
+             original.colorGrading.masterCurvePoints.constData());
+
+    copy.clips[0].speed = 4;
+    QVERIFY(copy.clips.constData() != original.clips.constData());
+    QCOMPARE(original.clips[0].speed, 2.0);
+    QCOMPARE(copy.overlays.constData(), original.overlays.constData());
 }
 
 void tst_Records::builtInTemplates()
