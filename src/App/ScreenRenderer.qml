@@ -36,9 +36,10 @@ Window {
         return null
     }
 
+    // As the user does it: through the settings screen's picker.
     function setScheme(mode) {
-        root.themeManager.themeMode = mode
-        root.readColorScheme()
+        const picker = find(root, "themePicker")
+        picker.choose(picker.indexOf(mode))
     }
 
     function plan() {
@@ -73,6 +74,18 @@ Window {
             add("editor-cover", () => root.activeEditingProject = root.projectsViewModel.projectAt(0))
             add("photo-studio-cover", () => { root.activeEditingProject = null; root.showingPhotoStudio = true })
             add("home-after-covers", () => { root.showingPhotoStudio = false; root.selectedTab = 0 })
+        }
+        for (const mode of ["light", "dark"]) {
+            list.push({ name: "projects-many-scrolled-" + mode, action: () => {
+                setScheme(mode)
+                while (root.projectsViewModel.count < 12)
+                    root.projectsViewModel.createNewProject(root.projectsViewModel.portrait9x16Label)
+                root.selectedTab = 1
+                Qt.callLater(() => {
+                    const scroll = find(root, "projectsTabScroll")
+                    scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+                })
+            } })
         }
         for (const mode of ["light", "dark"]) {
             list.push({ name: "home-empty-" + mode, action: () => {

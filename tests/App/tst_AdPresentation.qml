@@ -18,6 +18,10 @@ Item {
         rootViewController: content.viewController
         isKeyWindow: true
     }
+    Sheet {
+        id: sheet
+        content: Component { Item { } }
+    }
     PlatformOverlays {
         id: overlays
         anchors.fill: parent
@@ -61,6 +65,19 @@ Item {
 
             content.showingPhotoStudio = false
             compare(topTitle(), "Settings")
+        }
+
+        function test_sheetJoinsOnTopAndLeaves() {
+            content.selectedTab = 1
+            compare(topTitle(), "Projects")
+            sheet.isPresented = true
+            tryVerify(function() { return topTitle() === "sheet" }, 2000)
+            content.showingPhotoStudio = true // a cover opened meanwhile goes over the sheet
+            tryVerify(function() { return topTitle() === "cover" }, 2000)
+            content.showingPhotoStudio = false
+            compare(topTitle(), "sheet")
+            sheet.isPresented = false
+            compare(topTitle(), "Projects")
         }
 
         function test_homeShowsTheSponsoredCardBelowTheProjects() {

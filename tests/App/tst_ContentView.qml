@@ -147,8 +147,9 @@ Item {
             scroll.contentY = scroll.contentHeight - scroll.height
             settleLayout()
             const rows = find("projectRows", scroll)
+            tryVerify(() => rows.itemAt(root.projectsViewModel.count - 1), 2000,
+                      "the last row is not built after scrolling to it")
             const row = rows.itemAt(root.projectsViewModel.count - 1)
-            verify(row, "the last row is not built after scrolling to it")
             const bottom = row.mapToItem(scroll, 0, row.height).y
             verify(bottom <= scroll.height, "last row ends at " + bottom)
             mouseClick(row, 40, row.height / 2)
@@ -166,8 +167,8 @@ Item {
             scroll.contentY = scroll.contentHeight - scroll.height
             settleLayout()
             const rows = find("projectRows", scroll)
+            tryVerify(() => rows.itemAt(root.projectsViewModel.count - 1), 2000, "the last row was not built")
             const row = rows.itemAt(root.projectsViewModel.count - 1)
-            verify(row)
             verify(row.mapToItem(scroll, 0, row.height).y <= scroll.height)
             scroll.contentY = 0
         }

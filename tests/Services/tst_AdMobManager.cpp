@@ -15,6 +15,72 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// An SDK that answers from a thread of its own, as a phone's SDK may: the house network
+// always answers on the main thread, so it cannot show the manager handing results over.
+class WorkerThreadAds final : public MobileAds
+{
+public:
+    struct Rewarded final : RewardedAd
+    {
+        std::function<void()> rewardHandler;
+        ViewController *presentedFrom = nullptr;
+        void present(ViewController *root, std::function<void()> handler) override
+        {
+            presentedFrom = root;
+            rewardHandler = std::move(handler);
+        }
+    };
+
+    WorkerThreadAds()
+    {
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+    }
+    ~WorkerThreadAds() override
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    void onWorker(std::function<void()> work)
+    {
+        QMetaObject::invokeMethod(&m_context, std::move(work), Qt::QueuedConnection);
+    }
+
+    void start(std::function<void(const InitializationStatus &)> completion) override
+    {
+        onWorker([completion] { completion(InitializationStatus{}); });
+    }
+    void loadInterstitial(const QString &, const AdRequest &, InterstitialCompletion completion) override
+    {
+        onWorker([completion] {
+            completion(nullptr, ErrorValue{"Worker", 1, "No interstitials here."});
+        });
+    }
+    void loadRewarded(const QString &, const AdRequest &, RewardedCompletion completion) override
+    {
+        onWorker([this, completion] {
+            auto ad = std::make_shared<Rewarded>();
+            lastRewarded = ad;
+            completion(ad, std::nullopt);
+        });
+    }
+    void loadBanner(const QString &, QSize, const AdRequest &, QObject *, BannerCompletion completion) override
+    {
+        completion(std::nullopt, std::nullopt);
+    }
+
+    std::shared_ptr<Rewarded> lastRewarded; // written on the worker, read after a wait
+
+private:
+    QThread m_thread;
+    QObject m_context;
+};
+
+} // namespace
+
 // The manager against the house-ad network, a real path monitor forced on or off line,
 // the app's presentation tree and a clock the test moves.
 class TestAdMobManager : public QObject
@@ -438,6 +504,8 @@ private slots:
 
     void pathUpdatesPreloadOnlyWhenComingBackOnline()
     {
+        // No fill keeps both slots empty, so any extra preload would show as a load.
+        setNetwork(0.0);
         makeManager(false);
         QCOMPARE(manager().isOnline(), false);
         manager().preloadAds();
@@ -448,13 +516,15 @@ private slots:
         setOnline(true);
         QCOMPARE(network().counts().interstitialLoads, 1);
         QCOMPARE(network().counts().rewardedLoads, 1);
+        m_clock->advance(latency);
         setOnline(true); // unchanged: assigned (and announced) again, nothing preloaded
         QCOMPARE(onlineSpy.count(), 2);
-        m_clock->advance(latency);
-        setOnline(false);
-        setOnline(true); // both held: nothing to load
         QCOMPARE(network().counts().interstitialLoads, 1);
         QCOMPARE(network().counts().rewardedLoads, 1);
+        setOnline(false);
+        setOnline(true);
+        QCOMPARE(network().counts().interstitialLoads, 2);
+        QCOMPARE(network().counts().rewardedLoads, 2);
     }
 
     void loadInFlightWhenGoingOfflineStillLands()
@@ -465,6 +535,33 @@ private slots:
         setOnline(false);
         m_clock->advance(latency);
         QVERIFY(manager().isRewardedReady());
+    }
+
+    void resultsFromAnotherThreadAreAppliedOnTheMainThread()
+    {
+        WorkerThreadAds ads;
+        m_manager = std::make_unique<AdMobManager>(AdMobManager::Dependencies{
+            m_clock.get(), &ads, std::make_unique<NetworkPathMonitor>(NetworkPath::Status::satisfied),
+            m_tracking.get()});
+        QList<bool> onMain;
+        const auto recordThread = [&] { onMain << (QThread::currentThread() == thread()); };
+        connect(m_manager.get(), &AdMobManager::isRewardedReadyChanged, this, recordThread, Qt::DirectConnection);
+        connect(m_manager.get(), &AdMobManager::is4KUnlockedForSessionChanged, this, recordThread, Qt::DirectConnection);
+        manager().start();
+        QTRY_VERIFY(manager().isRewardedReady());
+
+        // The reward comes after the dismissal: it still unlocks, but the finish was false.
+        manager().showRewardedAdFor4K(logged("earned"), loggedFinish("finished"));
+        QVERIFY(ads.lastRewarded->presentedFrom);
+        std::shared_ptr<WorkerThreadAds::Rewarded> shown = ads.lastRewarded;
+        shown->fullScreenContentDelegate()->adDidDismissFullScreenContent(*shown);
+        QCOMPARE(m_log, QStringList{"finished(false)"});
+        ads.onWorker([shown] { shown->rewardHandler(); });
+        QTRY_COMPARE(m_log, (QStringList{"finished(false)", "earned"}));
+        QVERIFY(manager().is4KUnlockedForSession());
+        QVERIFY(!onMain.isEmpty());
+        QVERIFY2(!onMain.contains(false), "a published flag changed off the main thread");
+        m_manager.reset(); // before the SDK it uses
     }
 
     void qmlCallableFormsCallTheirFunctions()

@@ -57,7 +57,8 @@ private slots:
 
         const QColor colour = Color::hex(text);
         QVERIFY(colour.isValid());
-        QCOMPARE(colour.spec(), QColor::Rgb);
+        // An sRGB colour: equal to its own RGB form, which also compares the colour model.
+        QCOMPARE(colour, colour.toRgb());
         QCOMPARE(colour.red(), red);
         QCOMPARE(colour.green(), green);
         QCOMPARE(colour.blue(), blue);

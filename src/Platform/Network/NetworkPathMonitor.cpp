@@ -22,17 +22,20 @@ std::optional<NetworkPath::Status> statusFromName(const QString &name)
 
 } // namespace
 
-NetworkPathMonitor::NetworkPathMonitor(std::optional<NetworkPath::Status> forced, QObject *parent)
-    : QObject(parent), m_forced(forced)
+NetworkPathMonitor::NetworkPathMonitor(std::optional<NetworkPath::Status> forced, Backend backend,
+                                       QObject *parent)
+    : QObject(parent), m_forced(forced), m_backend(backend)
 {
 }
 
 NetworkPathMonitor::~NetworkPathMonitor()
 {
     if (m_thread) {
+        // The watcher's poll timer belongs to the monitor thread: end it there.
+        QMetaObject::invokeMethod(m_watcher, [watcher = m_watcher] { delete watcher; },
+                                  Qt::BlockingQueuedConnection);
         m_thread->quit();
         m_thread->wait();
-        delete m_watcher;
         delete m_thread;
     }
 }
@@ -88,7 +91,7 @@ void NetworkPathMonitor::start(const QString &queueLabel)
     // (setForcedStatus(none)) goes back to it at once.
     // QNetworkInformation is a process-wide object made on this (main) thread; its
     // signals reach the watcher queued, on the monitor thread.
-    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+    if (m_backend == Backend::automatic && QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         m_source = Source::reachability;
         QNetworkInformation *information = QNetworkInformation::instance();
         connect(information, &QNetworkInformation::reachabilityChanged, m_watcher,

@@ -24,9 +24,12 @@ class NetworkPathMonitor : public QObject
     Q_OBJECT
 public:
     enum class Source { forced, reachability, interfacePolling };
+    // Where the real status comes from: QNetworkInformation when a backend loads (else
+    // polling), or always polling the interfaces.
+    enum class Backend { automatic, interfacePolling };
 
     explicit NetworkPathMonitor(std::optional<NetworkPath::Status> forced = std::nullopt,
-                                QObject *parent = nullptr);
+                                Backend backend = Backend::automatic, QObject *parent = nullptr);
     ~NetworkPathMonitor() override;
 
     // A monitor with the forced status the settings and the environment ask for.
@@ -52,6 +55,7 @@ private:
     std::function<void(const NetworkPath &)> m_handler;
     QThread *m_thread = nullptr;
     NetworkPathWatcher *m_watcher = nullptr;
+    Backend m_backend;
     Source m_source = Source::interfacePolling;
     mutable QMutex m_mutex;
 };

@@ -18,7 +18,8 @@ Column {
         height: 150
 
         Shadow {
-            source: bannerShape
+            target: bannerShape
+            cornerRadius: 24
             color: Qt.alpha(BrandPalette.quivendaBlue, 0.3)
             radius: 16
             offsetY: 8

@@ -78,17 +78,22 @@ BounceButton {
                 spacing: 8
                 clip: true
                 Text {
+                    id: aspectText
                     text: row.project ? row.project.aspectRatio : ""
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     color: BrandPalette.quivendaBlue
                 }
                 Text {
+                    id: bullet
                     text: "•"
                     font.pixelSize: 11
                     color: SemanticColors.secondaryLabel
                 }
+                // The date gives way first when the line is too narrow.
                 Text {
+                    width: Math.max(0, parent.width - aspectText.width - bullet.width - 2 * parent.spacing)
+                    elide: Text.ElideRight
                     objectName: "dateText"
                     text: row.project ? row.project.lastModified.toLocaleDateString(Qt.locale(), Locale.ShortFormat) : ""
                     font.pixelSize: 11

@@ -38,7 +38,8 @@ NavigationStack {
                         width: 84
                         height: 84
                         Shadow {
-                            source: mark
+                            target: mark
+                            cornerRadius: 20
                             color: Qt.rgba(BrandPalette.quivendaBlue.r, BrandPalette.quivendaBlue.g,
                                            BrandPalette.quivendaBlue.b, 0.3)
                             radius: 10

@@ -26,7 +26,8 @@ Shape {
 
     ShapePath {
         id: outline
-        fillColor: shape.color
+        // The GPU renderer skips a path whose fill colour is transparent, gradient or not.
+        fillColor: shape.gradient ? "black" : shape.color
         fillGradient: shape.gradient
         strokeColor: shape.borderWidth > 0 ? shape.borderColor : "transparent"
         strokeWidth: shape.borderWidth > 0 ? shape.borderWidth : -1

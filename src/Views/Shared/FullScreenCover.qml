@@ -29,9 +29,20 @@ Item {
     // the tree on top when shown and leaves it when it goes, so ads come up above it.
     signal presented(Item content)
     signal disappeared()
+    // It follows isShown rather than presented(): reopened while still sliding out, the
+    // content is reused and presented() does not come again.
     readonly property ViewController viewController: ViewController { title: "cover" }
-    onPresented: PresentationApplication.presentOnTop(viewController)
-    onDisappeared: PresentationApplication.dismissPresented(viewController)
+    function followPresentationTree() {
+        if (isShown)
+            PresentationApplication.presentOnTop(viewController)
+        else
+            PresentationApplication.dismissPresented(viewController)
+    }
+    Connections {
+        target: cover
+        function onIsShownChanged() { cover.followPresentationTree() }
+    }
+    Component.onCompleted: if (isShown) followPresentationTree()
 
     anchors.fill: parent
     visible: panel.y < height

@@ -1,13 +1,18 @@
 import QtQuick
 import Quivenda
 
-// A vertical grid of equal, flexible columns that builds only the cells inside the
-// visible band of the enclosing scroll view (found among its ancestors, or set through
+// A vertical grid of equal, flexible columns that builds only the cells near the visible
+// band of the enclosing scroll view (found among its ancestors, or set through
 // `flickable`); cells out of view are not created, so a long list costs what the screen
-// shows. Every row is `rowHeight` tall.
+// shows. Every row is `rowHeight` tall; with `sizesRowsToContent` rows grow to the
+// tallest cell built so far.
+//
+// The model is a list model (one column) or a JavaScript array (any number of columns).
+// Inside, a non-interactive ListView of rows, the height of that band, sits at the band's
+// place and scrolls with it, so the view's own item recycling does the building.
 //
 // The delegate is a Component whose root may declare `cellModel` (the model entry),
-// `cellIndex` and `cellData` (modelData for array models); they are set for it.
+// `cellIndex` and `cellData` (the array element, or modelData); they are set for it.
 Item {
     id: grid
 
@@ -20,26 +25,41 @@ Item {
     readonly property real effectiveRowHeight: sizesRowsToContent ? Math.max(rowHeight, tallestCell) : rowHeight
     property real rowSpacing: 0
     property real columnSpacing: 8
-    property Flickable flickable: findFlickable()
+    // The scroll view around the grid; found among the ancestors once the grid is complete
+    // (before that the parents may not be set, and nothing is built).
+    property Flickable flickable
+    property bool isReady: false
+    Component.onCompleted: {
+        if (!flickable)
+            flickable = findFlickable()
+        isReady = true
+    }
     // Extra height built above and below the visible band, so flicks show no gaps.
-    property real cacheBuffer: 300
+    property real cacheBuffer: 150
 
-    readonly property int count: cells.count
-    readonly property int rowCount: Math.ceil(count / Math.max(1, columns))
-    readonly property real cellWidth: columns > 0
-        ? Math.max(0, (width - (columns - 1) * columnSpacing) / columns) : 0
+    readonly property bool isArrayModel: Array.isArray(model)
+    readonly property int columnCount: isArrayModel ? Math.max(1, columns) : 1
+    readonly property int count: isArrayModel ? model.length : view.count
+    readonly property int rowCount: Math.ceil(count / columnCount)
+    readonly property real cellWidth: Math.max(0, (width - (columnCount - 1) * columnSpacing) / columnCount)
 
-    // The band of this item (in its own coordinates) that the scroll view shows.
-    readonly property real visibleTop: flickable ? bandTop() : 0
-    readonly property real visibleBottom: flickable ? bandTop() + flickable.height : height
+    // The part of this item (in its own coordinates) that the scroll view shows.
+    readonly property real visibleTop: flickable ? bandTopInFlickable() : 0
+    readonly property real visibleBottom: flickable ? visibleTop + flickable.height : height
+
+    // The band that is built: the visible part and the cache around it, kept inside the grid.
+    // A hidden grid (a tab not shown) builds nothing.
+    readonly property real bandHeight: !isReady || !visible ? 0
+        : flickable ? Math.min(implicitHeight, flickable.height + 2 * cacheBuffer) : implicitHeight
+    readonly property real bandTop: Math.max(0, Math.min(visibleTop - cacheBuffer, implicitHeight - bandHeight))
 
     implicitHeight: rowCount > 0 ? rowCount * effectiveRowHeight + (rowCount - 1) * rowSpacing : 0
 
-    function bandTop() {
-        // Touching contentY and y keeps this binding live while scrolling and relayout.
+    function bandTopInFlickable() {
+        // Touching these keeps the binding live while scrolling and on relayout.
         void flickable.contentY
-        void grid.y
         void flickable.contentHeight
+        void grid.y
         return flickable.contentItem.mapToItem(grid, 0, flickable.contentY).y
     }
 
@@ -53,45 +73,78 @@ Item {
 
     // The item made for the cell at index, if it is built now (tests and tools use this).
     function itemAt(index) {
-        const slot = cells.itemAt(index)
-        return slot ? slot.item : null
+        const row = view.itemAtIndex(Math.floor(index / columnCount))
+        return row ? row.cellItem(index % columnCount) : null
     }
 
-    Repeater {
-        id: cells
-        model: grid.model
+    ListView {
+        id: view
+        y: grid.bandTop
+        width: grid.width
+        height: grid.bandHeight
+        interactive: false
+        cacheBuffer: 0
+        currentIndex: -1
+        keyNavigationEnabled: false
+        highlightFollowsCurrentItem: false
+        boundsBehavior: Flickable.StopAtBounds
+        spacing: grid.rowSpacing
+        model: grid.isArrayModel ? grid.rowCount : grid.model
+        // Inserts at the top move the view's origin; the band is measured from it.
+        readonly property real wantedContentY: grid.bandTop + originY
+        contentY: wantedContentY
+        onContentYChanged: if (contentY !== wantedContentY) Qt.callLater(returnToBand)
+        function returnToBand() {
+            if (contentY !== wantedContentY)
+                contentY = Qt.binding(() => wantedContentY)
+        }
 
-        delegate: Loader {
-            id: slot
+        delegate: Item {
+            id: rowSlot
             required property int index
             required property var model
-            property var modelData: model.modelData
 
-            readonly property int row: Math.floor(index / Math.max(1, grid.columns))
-            readonly property int column: index % Math.max(1, grid.columns)
+            function cellItem(column) {
+                const cell = cells.itemAt(column)
+                return cell ? cell.item : null
+            }
 
-            x: column * (grid.cellWidth + grid.columnSpacing)
-            y: row * (grid.effectiveRowHeight + grid.rowSpacing)
-            width: grid.cellWidth
+            width: grid.width
             height: grid.effectiveRowHeight
-            active: y + height >= grid.visibleTop - grid.cacheBuffer
-                    && y <= grid.visibleBottom + grid.cacheBuffer
-            sourceComponent: grid.delegate
 
-            onLoaded: {
-                if (grid.sizesRowsToContent) {
-                    grid.tallestCell = Math.max(grid.tallestCell, item.implicitHeight)
-                    item.implicitHeightChanged.connect(() => {
-                        if (slot.item)
-                            grid.tallestCell = Math.max(grid.tallestCell, slot.item.implicitHeight)
-                    })
+            Repeater {
+                id: cells
+                model: grid.columnCount
+
+                delegate: Loader {
+                    id: cell
+                    required property int index
+                    readonly property int cellIndex: rowSlot.index * grid.columnCount + index
+                    readonly property var entry: grid.isArrayModel ? grid.model[cellIndex] : rowSlot.model
+
+                    x: index * (grid.cellWidth + grid.columnSpacing)
+                    width: grid.cellWidth
+                    height: grid.effectiveRowHeight
+                    active: cellIndex < grid.count
+                    sourceComponent: grid.delegate
+
+                    onLoaded: {
+                        if (item.hasOwnProperty("cellModel"))
+                            item.cellModel = Qt.binding(() => cell.entry)
+                        if (item.hasOwnProperty("cellIndex"))
+                            item.cellIndex = Qt.binding(() => cell.cellIndex)
+                        if (item.hasOwnProperty("cellData"))
+                            item.cellData = Qt.binding(() => grid.isArrayModel ? cell.entry
+                                                                                : cell.entry.modelData)
+                        if (grid.sizesRowsToContent) {
+                            grid.tallestCell = Math.max(grid.tallestCell, item.implicitHeight)
+                            item.implicitHeightChanged.connect(() => {
+                                if (cell.item)
+                                    grid.tallestCell = Math.max(grid.tallestCell, cell.item.implicitHeight)
+                            })
+                        }
+                    }
                 }
-                if (item.hasOwnProperty("cellModel"))
-                    item.cellModel = Qt.binding(() => slot.model)
-                if (item.hasOwnProperty("cellIndex"))
-                    item.cellIndex = Qt.binding(() => slot.index)
-                if (item.hasOwnProperty("cellData"))
-                    item.cellData = Qt.binding(() => slot.modelData)
             }
         }
     }

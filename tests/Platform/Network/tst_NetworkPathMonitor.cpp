@@ -1,4 +1,5 @@
 #include "Platform/Network/NetworkPathMonitor.h"
+#include "Platform/Network/NetworkPathWatcher.h"
 #include "Platform/Store/KeyValueStore.h"
 
 #include <QtTest>
@@ -105,14 +106,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(updates.count() >= 2, 10000);
     }
 
-    void unforcedMonitorReportsAtStart()
+    void realSourcesReportAtStart_data()
     {
+        QTest::addColumn<int>("backend");
+        QTest::newRow("automatic") << int(NetworkPathMonitor::Backend::automatic);
+        QTest::newRow("interface polling") << int(NetworkPathMonitor::Backend::interfacePolling);
+    }
+
+    void realSourcesReportAtStart()
+    {
+        QFETCH(int, backend);
         Updates updates;
-        NetworkPathMonitor monitor;
+        NetworkPathMonitor monitor(std::nullopt, NetworkPathMonitor::Backend(backend));
         monitor.setPathUpdateHandler([&](const NetworkPath &path) { updates.record(path); });
         monitor.start("app.quivenda.test.network");
         QTRY_VERIFY_WITH_TIMEOUT(updates.count() >= 1, 10000);
-        qInfo() << "source" << int(monitor.source()) << "status" << int(updates.last());
+        if (NetworkPathMonitor::Backend(backend) == NetworkPathMonitor::Backend::interfacePolling) {
+            QCOMPARE(monitor.source(), NetworkPathMonitor::Source::interfacePolling);
+            QCOMPARE(updates.last(), NetworkPathWatcher::statusFromInterfaces());
+            // Polls report changes only: an unchanged network stays quiet.
+            QTest::qWait(2500);
+            QCOMPARE(updates.count(), 1);
+        }
+        QMutexLocker lock(&updates.mutex);
+        QCOMPARE(updates.threads.constFirst(), monitor.queue());
     }
 };
 

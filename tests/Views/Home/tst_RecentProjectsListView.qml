@@ -138,8 +138,8 @@ Item {
             verify(rows.itemAt(0))
             verify(!rows.itemAt(59), "a card far below the screen was built")
             scroll.contentY = scroll.contentHeight - scroll.height
-            verify(rows.itemAt(59), "the last card was not built after scrolling to it")
-            verify(!rows.itemAt(0), "a card far above the screen stayed built")
+            tryVerify(() => rows.itemAt(59), 2000, "the last card was not built after scrolling to it")
+            tryVerify(() => !rows.itemAt(0), 2000, "a card far above the screen stayed built")
             scroll.contentY = 0
         }
     }

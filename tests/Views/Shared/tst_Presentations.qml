@@ -1,0 +1,103 @@
+import QtQuick
+import QtTest
+import Quivenda
+
+// The presentation pieces: a sheet closed by a swipe down (and not by a short drag), an
+// item-driven cover handing its item to the content, and content closing itself.
+Item {
+    id: window
+    width: 390
+    height: 844
+
+    property bool showingSheet: false
+    property var coverItem: null
+
+    Sheet {
+        id: sheet
+        isPresented: window.showingSheet
+        onDismissed: window.showingSheet = false
+        content: Component {
+            Rectangle {
+                objectName: "sheetContent"
+                color: "white"
+                signal dismissRequested()
+                MouseArea {
+                    objectName: "sheetDone"
+                    width: 80; height: 44
+                    onClicked: parent.dismissRequested()
+                }
+            }
+        }
+    }
+
+    FullScreenCover {
+        id: cover
+        item: window.coverItem
+        onDismissed: window.coverItem = null
+        content: Component {
+            Rectangle {
+                objectName: "coverContent"
+                property var presentedItem
+                signal dismissRequested()
+                Text { objectName: "coverTitle"; text: parent.presentedItem ? parent.presentedItem.title : "" }
+            }
+        }
+    }
+
+    SignalSpy { id: sheetDismissed; target: sheet; signalName: "dismissed" }
+
+    TestCase {
+        name: "Presentations"
+        when: windowShown
+
+        function init() {
+            sheetDismissed.clear()
+        }
+
+        function openSheet() {
+            window.showingSheet = true
+            tryVerify(() => findChild(sheet, "sheetContent"))
+            // Let it finish rising before it is dragged.
+            wait(400)
+            return findChild(sheet, "sheetContent")
+        }
+
+        function test_swipeDownClosesTheSheet() {
+            const content = openSheet()
+            verify(content)
+            mouseDrag(content, 200, 300, 0, 400, Qt.LeftButton, Qt.NoModifier, 5)
+            compare(sheetDismissed.count, 1)
+            verify(!window.showingSheet)
+            tryCompare(sheet, "visible", false)
+            tryCompare(sheet, "contentItem", null)
+        }
+
+        function test_shortDragLeavesTheSheetOpen() {
+            const content = openSheet()
+            mouseDrag(content, 200, 300, 0, 60, Qt.LeftButton, Qt.NoModifier, 500)
+            wait(400)
+            compare(sheetDismissed.count, 0)
+            verify(window.showingSheet)
+            window.showingSheet = false
+            tryCompare(sheet, "visible", false)
+        }
+
+        function test_contentClosesTheSheetItself() {
+            openSheet()
+            mouseClick(findChild(sheet, "sheetDone"))
+            compare(sheetDismissed.count, 1)
+            verify(!window.showingSheet)
+        }
+
+        function test_itemDrivenCoverHandsItsItemOver() {
+            verify(!cover.isShown)
+            window.coverItem = { title: "Project 7" }
+            verify(cover.isShown)
+            tryVerify(() => findChild(cover, "coverTitle"))
+            compare(findChild(cover, "coverTitle").text, "Project 7")
+            cover.contentItem.dismissRequested()
+            compare(window.coverItem, null)
+            tryCompare(cover, "visible", false)
+        }
+    }
+}
