@@ -13,7 +13,7 @@
 
 namespace {
 
-struct ClipSpec
+struct ClipEntry
 {
     QString file;
     double start;
@@ -38,7 +38,7 @@ const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), white(255, 255, 
 
 }
 
-Q_DECLARE_METATYPE(QList<ClipSpec>)
+Q_DECLARE_METATYPE(QList<ClipEntry>)
 Q_DECLARE_METATYPE(QList<ColourCheck>)
 Q_DECLARE_METATYPE(ExportResolution)
 
@@ -51,16 +51,16 @@ class TestVideoExportEngine : public QObject
     QString m_library;
 
     // Clip files are looked up by bare name in the fixture folder, like the app's "sample.mp4".
-    VideoClip clip(const ClipSpec &spec) const
+    VideoClip clip(const ClipEntry &entry) const
     {
-        return VideoClip(QUuid::createUuid(), spec.file, spec.file, 3, spec.start, spec.end, 1, 1, spec.muted, false, 0);
+        return VideoClip(QUuid::createUuid(), entry.file, entry.file, 3, entry.start, entry.end, 1, 1, entry.muted, false, 0);
     }
 
-    ProjectItem project(const QList<ClipSpec> &specs, bool muted = false) const
+    ProjectItem project(const QList<ClipEntry> &entries, bool muted = false) const
     {
         QList<VideoClip> clips;
-        for (const ClipSpec &spec : specs)
-            clips.append(clip(spec));
+        for (const ClipEntry &entry : entries)
+            clips.append(clip(entry));
         // The aspect ratio and stored resolution must not reach the export.
         return ProjectItem(QUuid::createUuid(), "Test", QDateTime::currentDateTimeUtc(), 10, AspectRatioMode::landscape16x9,
                            ExportResolution::ultraHD4K, muted, clips, {}, {}, ColorGradingModel());
@@ -100,7 +100,7 @@ private slots:
 
     void projectsComposeIntoOneMovie_data()
     {
-        QTest::addColumn<QList<ClipSpec>>("clips");
+        QTest::addColumn<QList<ClipEntry>>("clips");
         QTest::addColumn<bool>("projectMuted");
         QTest::addColumn<ExportResolution>("resolution");
         QTest::addColumn<QSize>("size");
@@ -109,39 +109,39 @@ private slots:
         QTest::addColumn<QList<ColourCheck>>("checks");
 
         QTest::newRow("three clips, trimmed")
-            << QList<ClipSpec>{{"colours.mp4", 1.0, 2.0}, {"silent.mp4", 0.5, 1.5}, {"colours.mp4", 2.0, 2.5}} << false
+            << QList<ClipEntry>{{"colours.mp4", 1.0, 2.0}, {"silent.mp4", 0.5, 1.5}, {"colours.mp4", 2.0, 2.5}} << false
             << ExportResolution(ExportResolution::hd720p) << QSize(720, 1280) << qint64(150) << true
             << QList<ColourCheck>{{0.02, green}, {0.95, green}, {2.05, blue}, {2.45, blue}};
         QTest::newRow("unusable clips leave no gap")
-            << QList<ClipSpec>{{"colours.mp4", 1.0, 2.0}, {"sample.mp4", 0, 3}, {"tone.m4a", 0, 1}, {"corrupt.mp4", 0, 1},
+            << QList<ClipEntry>{{"colours.mp4", 1.0, 2.0}, {"sample.mp4", 0, 3}, {"tone.m4a", 0, 1}, {"corrupt.mp4", 0, 1},
                                {"colours.mp4", 0.0, 1.0}}
             << false << ExportResolution(ExportResolution::hd720p) << QSize(720, 1280) << qint64(120) << true
             << QList<ColourCheck>{{0.9, green}, {1.02, red}, {1.95, red}};
         QTest::newRow("inverted range gives a tenth of a second from its start")
-            << QList<ClipSpec>{{"colours.mp4", 2.5, 1.0}} << false << ExportResolution(ExportResolution::hd720p)
+            << QList<ClipEntry>{{"colours.mp4", 2.5, 1.0}} << false << ExportResolution(ExportResolution::hd720p)
             << QSize(720, 1280) << qint64(6) << true << QList<ColourCheck>{{0.0, blue}, {0.08, blue}};
         QTest::newRow("empty range gives a tenth of a second")
-            << QList<ClipSpec>{{"colours.mp4", 1.2, 1.2}, {"colours.mp4", 0.0, 0.5}} << false
+            << QList<ClipEntry>{{"colours.mp4", 1.2, 1.2}, {"colours.mp4", 0.0, 0.5}} << false
             << ExportResolution(ExportResolution::hd720p) << QSize(720, 1280) << qint64(36) << true
             << QList<ColourCheck>{{0.05, green}, {0.15, red}};
         QTest::newRow("muted project has no sound")
-            << QList<ClipSpec>{{"colours.mp4", 0.0, 1.0}, {"colours.mp4", 1.0, 2.0}} << true
+            << QList<ClipEntry>{{"colours.mp4", 0.0, 1.0}, {"colours.mp4", 1.0, 2.0}} << true
             << ExportResolution(ExportResolution::hd720p) << QSize(720, 1280) << qint64(120) << false
             << QList<ColourCheck>{{0.5, red}, {1.5, green}};
         QTest::newRow("clips without sound or muted give no audio track")
-            << QList<ClipSpec>{{"silent.mp4", 0.0, 1.0}, {"colours.mp4", 0.0, 1.0, true}} << false
+            << QList<ClipEntry>{{"silent.mp4", 0.0, 1.0}, {"colours.mp4", 0.0, 1.0, true}} << false
             << ExportResolution(ExportResolution::hd720p) << QSize(720, 1280) << qint64(120) << false
             << QList<ColourCheck>{{1.5, red}};
         QTest::newRow("1080p, 16:9 project still portrait")
-            << QList<ClipSpec>{{"colours.mp4", 0.0, 0.5}} << false << ExportResolution(ExportResolution::fullHD1080p)
+            << QList<ClipEntry>{{"colours.mp4", 0.0, 0.5}} << false << ExportResolution(ExportResolution::fullHD1080p)
             << QSize(1080, 1920) << qint64(30) << true << QList<ColourCheck>{{0.2, red}};
         QTest::newRow("4K")
-            << QList<ClipSpec>{{"colours.mp4", 1.0, 1.2}} << false << ExportResolution(ExportResolution::ultraHD4K)
+            << QList<ClipEntry>{{"colours.mp4", 1.0, 1.2}} << false << ExportResolution(ExportResolution::ultraHD4K)
             << QSize(2160, 3840) << qint64(12) << true << QList<ColourCheck>{{0.1, green}};
     }
     void projectsComposeIntoOneMovie()
     {
-        QFETCH(QList<ClipSpec>, clips);
+        QFETCH(QList<ClipEntry>, clips);
         QFETCH(bool, projectMuted);
         QFETCH(ExportResolution, resolution);
         QFETCH(QSize, size);

@@ -8,6 +8,7 @@
 #include "Platform/Media/VideoSegmentReader.h"
 
 #include <QFile>
+#include <future>
 #include <thread>
 
 extern "C" {
@@ -172,6 +173,22 @@ private:
     PacketPtr m_packet = makePacket();
 };
 
+using OpenedReader = Result<std::unique_ptr<VideoSegmentReader>>;
+
+// Opens a segment's reader and decodes up to its first picture, so that the switch to the
+// next segment does not stall the encoder while a file is opened and a key frame decoded.
+std::future<OpenedReader> openAhead(const CompositionSegment &segment)
+{
+    return std::async(std::launch::async, [segment] {
+        OpenedReader opened = VideoSegmentReader::open(segment);
+        if (opened.hasValue()) {
+            bool changed = false;
+            opened.value()->frameAt(segment.sourceRange.start.seconds(), &changed);
+        }
+        return opened;
+    });
+}
+
 // The rendering thread: picks, for every output frame, the source picture showing at its time
 // and fits it into the output frame; black where no segment lies.
 void renderVideo(const ExportPlan &plan, FrameQueue &queue, std::optional<ErrorValue> &error)
@@ -181,6 +198,8 @@ void renderVideo(const ExportPlan &plan, FrameQueue &queue, std::optional<ErrorV
     qsizetype current = 0;
     qsizetype openIndex = -1;
     std::unique_ptr<VideoSegmentReader> reader;
+    std::future<OpenedReader> upcoming;
+    qsizetype upcomingIndex = -1;
     FramePtr black;
     FramePtr lastRendered;
     const auto fail = [&](ErrorValue value) { error = std::move(value); queue.close(); };
@@ -193,12 +212,19 @@ void renderVideo(const ExportPlan &plan, FrameQueue &queue, std::optional<ErrorV
         if (current < segments.size() && segments[current].at <= time) {
             const CompositionSegment &segment = segments[current];
             if (openIndex != current) {
-                auto opened = VideoSegmentReader::open(segment);
+                OpenedReader opened = upcomingIndex == current ? upcoming.get() : VideoSegmentReader::open(segment);
                 if (!opened.hasValue())
                     return fail(opened.error());
                 reader = std::move(opened.value());
                 openIndex = current;
                 lastRendered.reset();
+                if (upcoming.valid())
+                    upcoming.get();
+                upcomingIndex = -1;
+                if (current + 1 < segments.size()) {
+                    upcoming = openAhead(segments[current + 1]);
+                    upcomingIndex = current + 1;
+                }
             }
             bool changed = false;
             const AVFrame *picture = reader->frameAt((segment.sourceRange.start + (time - segment.at)).seconds(), &changed);
