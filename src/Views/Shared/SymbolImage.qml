@@ -34,7 +34,8 @@ Text {
     Accessible.name: name
 
     function warnIfUnknown() {
-        if (name.length > 0 && !isKnown)
+        // Asks the table itself: in onNameChanged the isKnown binding may not have caught up.
+        if (name.length > 0 && !Symbols.contains(name))
             console.warn("SymbolImage: no glyph for symbol", name)
     }
     onNameChanged: warnIfUnknown()
