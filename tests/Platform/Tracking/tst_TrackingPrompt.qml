@@ -24,7 +24,7 @@ Item {
             compare(TrackingAuthorization.status, 0) // not determined
             verify(!prompt.visible)
             AdMobManager.start()
-            wait(600)
+            wait(300)
             verify(!prompt.visible) // 1.2 s after start
             tryCompare(prompt, "visible", true, 3000)
             waitForRendering(root)

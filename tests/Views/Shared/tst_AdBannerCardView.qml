@@ -109,9 +109,10 @@ Item {
 
         function test_offlineRemovesTheCardAndOnlineReopensIt() {
             setOnline(true)
-            AdTestControls.setFill(1, 300)
+            AdTestControls.setFill(1, 50)
             const card = makeCard()
             tryCompare(card, "isLoaded", true, 3000)
+            AdTestControls.setFill(1, 2000) // the next banner takes its time
             const firstBanner = findChild(card, "bannerView")
             tryCompare(card, "height", openHeight(card, 50), 2000)
 
