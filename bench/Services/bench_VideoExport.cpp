@@ -29,18 +29,24 @@ struct Sources
     QStringList clips;
 };
 
-// Runs ffmpeg under /usr/bin/time; `peakKilobytes` gets its peak resident set.
-bool ffmpeg(const QStringList &arguments, double *peakKilobytes = nullptr)
+// Runs ffmpeg under /usr/bin/time; `peakKilobytes` gets its peak resident set, `cpuSeconds`
+// its user and system time.
+bool ffmpeg(const QStringList &arguments, double *peakKilobytes = nullptr, double *cpuSeconds = nullptr)
 {
     QTemporaryDir scratch;
     const QString report = scratch.filePath("peak");
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start("/usr/bin/time", QStringList{"-o", report, "-f", "%M", "ffmpeg", "-y", "-nostdin", "-loglevel", "error"} + arguments);
+    process.start("/usr/bin/time", QStringList{"-o", report, "-f", "%M %U %S", "ffmpeg", "-y", "-nostdin", "-loglevel", "error"} + arguments);
     const bool ok = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     QFile peak(report);
-    if (peakKilobytes && peak.open(QIODevice::ReadOnly))
-        *peakKilobytes = peak.readAll().trimmed().toDouble();
+    if (peak.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> fields = peak.readAll().simplified().split(' ');
+        if (peakKilobytes && fields.size() == 3)
+            *peakKilobytes = fields[0].toDouble();
+        if (cpuSeconds && fields.size() == 3)
+            *cpuSeconds = fields[1].toDouble() + fields[2].toDouble();
+    }
     return ok;
 }
 
@@ -84,6 +90,14 @@ double peakMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
+double cpuSecondsSoFar()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 void removeExports()
 {
     QDir tmp(sources().dir.filePath("tmp"));
@@ -96,6 +110,7 @@ void BM_EngineExport(benchmark::State &state)
 {
     const ExportResolution resolution = state.range(0) == 4 ? ExportResolution::ultraHD4K : ExportResolution::fullHD1080p;
     const ProjectItem project = benchProject();
+    const double cpuBefore = cpuSecondsSoFar();
     for (auto _ : state) {
         VideoExportEngine engine;
         const Result<QUrl> result = QCoro::waitFor(engine.exportProject(project, resolution));
@@ -108,6 +123,7 @@ void BM_EngineExport(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["peak_MB"] = peakMegabytes();
+    state.counters["cpu_s"] = cpuSecondsSoFar() - cpuBefore;
 }
 
 void BM_FfmpegCommandLine(benchmark::State &state)
@@ -137,8 +153,9 @@ void BM_FfmpegCommandLine(benchmark::State &state)
                   "-c:a", EncoderSettings::audioEncoder, "-b:a", QString::number(EncoderSettings::audioBitRate),
                   "-ar", QString::number(EncoderSettings::audioSampleRate), "-ac", "2", "-movflags", "+faststart", output};
     double peakKilobytes = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
-        if (!ffmpeg(arguments, &peakKilobytes)) {
+        if (!ffmpeg(arguments, &peakKilobytes, &cpuSeconds)) {
             state.SkipWithError("ffmpeg failed");
             break;
         }
@@ -147,6 +164,7 @@ void BM_FfmpegCommandLine(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["peak_MB"] = peakKilobytes / 1024.0;
+    state.counters["cpu_s"] = cpuSeconds;
 }
 
 }

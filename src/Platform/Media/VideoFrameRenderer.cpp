@@ -9,7 +9,28 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
-FramePtr VideoFrameRenderer::blackFrame()
+namespace {
+
+// Video-range black, luma 16 and neutral chroma, over a rectangle (luma coordinates, even).
+void fillBlack(AVFrame *frame, QRect area)
+{
+    if (area.isEmpty())
+        return;
+    const int values[3] = {16, 128, 128};
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        const int left = area.left() >> shift;
+        const int width = area.width() >> shift;
+        for (int row = area.top() >> shift; row < (area.top() + area.height()) >> shift; ++row)
+            std::memset(frame->data[plane] + row * frame->linesize[plane] + left, values[plane], width);
+    }
+}
+
+constexpr size_t largestPool = 16;
+
+}
+
+FramePtr VideoFrameRenderer::newFrame() const
 {
     FramePtr frame = makeFrame();
     frame->format = AV_PIX_FMT_YUV420P;
@@ -17,13 +38,26 @@ FramePtr VideoFrameRenderer::blackFrame()
     frame->height = m_outputSize.height();
     if (av_frame_get_buffer(frame.get(), 0) < 0)
         return nullptr;
-    // Video-range black: luma 16, neutral chroma.
-    const int heights[3] = {frame->height, frame->height / 2, frame->height / 2};
-    const int widths[3] = {frame->width, frame->width / 2, frame->width / 2};
-    const int values[3] = {16, 128, 128};
-    for (int plane = 0; plane < 3; ++plane)
-        for (int row = 0; row < heights[plane]; ++row)
-            std::memset(frame->data[plane] + row * frame->linesize[plane], values[plane], widths[plane]);
+    return frame;
+}
+
+FramePtr VideoFrameRenderer::reusableFrame()
+{
+    for (const FramePtr &pooled : m_pool)
+        if (av_frame_is_writable(pooled.get()))
+            return referenceTo(pooled.get());
+    FramePtr frame = newFrame();
+    if (!frame || m_pool.size() >= largestPool)
+        return frame;
+    m_pool.push_back(std::move(frame));
+    return referenceTo(m_pool.back().get());
+}
+
+FramePtr VideoFrameRenderer::blackFrame()
+{
+    FramePtr frame = newFrame();
+    if (frame)
+        fillBlack(frame.get(), QRect(QPoint(0, 0), m_outputSize));
     return frame;
 }
 
@@ -55,9 +89,17 @@ FramePtr VideoFrameRenderer::render(const AVFrame *picture)
     const AVRational aspect = picture->sample_aspect_ratio.num > 0 ? picture->sample_aspect_ratio : AVRational{1, 1};
     const QSize displaySize(int(av_rescale(picture->width, aspect.num, aspect.den)), picture->height);
     const QRect place = PictureFit::fittedRect(displaySize, m_outputSize);
-    FramePtr frame = blackFrame();
-    if (!frame || place.isEmpty())
-        return frame;
+    if (place.isEmpty())
+        return blackFrame();
+    FramePtr frame = reusableFrame();
+    if (!frame)
+        return nullptr;
+    // Only the bars around the picture need black; the scaler covers the rest.
+    const QRect whole(QPoint(0, 0), m_outputSize);
+    fillBlack(frame.get(), QRect(0, 0, whole.width(), place.top()));
+    fillBlack(frame.get(), QRect(0, place.bottom() + 1, whole.width(), whole.height() - place.bottom() - 1));
+    fillBlack(frame.get(), QRect(0, place.top(), place.left(), place.height()));
+    fillBlack(frame.get(), QRect(place.right() + 1, place.top(), whole.width() - place.right() - 1, place.height()));
     SwsContext *scaler = scalerFor(picture, place.size());
     if (!scaler)
         return nullptr;

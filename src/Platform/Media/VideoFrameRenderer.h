@@ -23,8 +23,14 @@ private:
         friend size_t qHash(const ScalerKey &key, size_t seed = 0) { return qHashMulti(seed, key.width, key.height, key.format); }
     };
     SwsContext *scalerFor(const AVFrame *picture, QSize target);
+    FramePtr newFrame() const;
+    // An output frame nobody else holds any more, or a new one.
+    FramePtr reusableFrame();
 
     QSize m_outputSize;
+    // Output frames are big (12 MB at 4K); reusing them spares the page faults of a fresh
+    // allocation for every picture.
+    std::vector<FramePtr> m_pool;
     QHash<ScalerKey, SwsContext *> m_scalers;
     std::vector<ScaleContextPtr> m_ownedScalers;
 };

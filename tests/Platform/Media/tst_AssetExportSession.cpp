@@ -229,6 +229,23 @@ private slots:
         QVERIFY(near(MovieInspector::colourAt(path, 0, QPoint(540, 640)), black));
     }
 
+    // Output frames are reused: the bars of a wider picture must not keep an earlier, taller one.
+    void barsFollowEachPicturesShape()
+    {
+        MutableComposition composition;
+        CompositionTrack *video = composition.addMutableTrack(MediaType::video);
+        QVERIFY(!video->insertTimeRange(range(0, 0.5), firstTrack(m_colours, MediaType::video), MediaTime::zero()));
+        QVERIFY(!video->insertTimeRange(range(0, 0.5), firstTrack(m_wide, MediaType::video), video->duration()));
+        const QString path = outputPath("shapes.mp4");
+        QCOMPARE(exportTo(composition, videoCompositionFor(composition, QSize(720, 1280)), path).status,
+                 AssetExportSession::Status::completed);
+        // 4:3 covers rows 370 to 910 of the 720 x 1280 frame, 16:9 only rows 438 to 842.
+        const QPoint betweenBars(360, 400);
+        QVERIFY(near(MovieInspector::colourAt(path, 0.25, betweenBars), QColor(255, 0, 0)));
+        QVERIFY(near(MovieInspector::colourAt(path, 0.9, betweenBars), QColor(0, 0, 0)));
+        QVERIFY(near(MovieInspector::colourAt(path, 0.9, QPoint(360, 640)), QColor(255, 255, 255)));
+    }
+
     void theSmallPresetScalesLargeRendersDown()
     {
         MutableComposition composition;
