@@ -39,13 +39,30 @@ Item {
 
     readonly property bool isArrayModel: Array.isArray(model)
     readonly property int columnCount: isArrayModel ? Math.max(1, columns) : 1
-    readonly property int count: isArrayModel ? model.length : view.count
+    // From the model itself where it says (the view's own count lags behind model changes,
+    // and catching up inside a layout would loop back into the band).
+    readonly property int count: isArrayModel ? model.length
+                                              : (model && model.count !== undefined ? model.count : view.count)
     readonly property int rowCount: Math.ceil(count / columnCount)
     readonly property real cellWidth: Math.max(0, (width - (columnCount - 1) * columnSpacing) / columnCount)
 
-    // The part of this item (in its own coordinates) that the scroll view shows.
-    readonly property real visibleTop: flickable ? bandTopInFlickable() : 0
+    // The part of this item (in its own coordinates) that the scroll view shows. Kept up to
+    // date from the scroll view's signals rather than by a binding: reading the layout
+    // around inside a binding can run that layout and re-enter the binding.
+    property real visibleTop: 0
     readonly property real visibleBottom: flickable ? visibleTop + flickable.height : height
+
+    function updateVisibleBand() {
+        visibleTop = flickable ? flickable.contentItem.mapToItem(grid, 0, flickable.contentY).y : 0
+    }
+    onYChanged: updateVisibleBand()
+    onFlickableChanged: updateVisibleBand()
+    Connections {
+        target: grid.flickable
+        function onContentYChanged() { grid.updateVisibleBand() }
+        function onContentHeightChanged() { grid.updateVisibleBand() }
+        function onHeightChanged() { grid.updateVisibleBand() }
+    }
 
     // The band that is built: the visible part and the cache around it, kept inside the grid.
     // A hidden grid (a tab not shown) builds nothing.
@@ -54,14 +71,6 @@ Item {
     readonly property real bandTop: Math.max(0, Math.min(visibleTop - cacheBuffer, implicitHeight - bandHeight))
 
     implicitHeight: rowCount > 0 ? rowCount * effectiveRowHeight + (rowCount - 1) * rowSpacing : 0
-
-    function bandTopInFlickable() {
-        // Touching these keeps the binding live while scrolling and on relayout.
-        void flickable.contentY
-        void flickable.contentHeight
-        void grid.y
-        return flickable.contentItem.mapToItem(grid, 0, flickable.contentY).y
-    }
 
     function findFlickable() {
         for (let p = grid.parent; p; p = p.parent) {

@@ -33,8 +33,10 @@ Text {
     Accessible.role: Accessible.Graphic
     Accessible.name: name
 
+    // Asks the table directly: when the name changes, the isKnown binding may not have
+    // caught up yet.
     function warnIfUnknown() {
-        if (name.length > 0 && !isKnown)
+        if (name.length > 0 && !Symbols.contains(name))
             console.warn("SymbolImage: no glyph for symbol", name)
     }
     onNameChanged: warnIfUnknown()

@@ -26,6 +26,13 @@ TestCase {
         compare(symbol.text, "")
     }
 
+    function test_nameGivenAfterCreationWarnsNothing() {
+        failOnWarning(/no glyph for symbol/)
+        const symbol = createTemporaryObject(symbolComponent, this)
+        symbol.name = "flame.fill"
+        verify(symbol.isKnown)
+    }
+
     function test_followsTheScheme() {
         const symbol = createTemporaryObject(symbolComponent, this, { name: "gift.fill" })
         SemanticColors.dark = true
