@@ -13,7 +13,7 @@ class PhotoLibrary
 {
 public:
     // The settings key of the library folder (a path); when absent the standard folder is used.
-    static inline const QString folderKey = QStringLiteral("photoLibraryFolder");
+    static inline const QString folderKey = QStringLiteral("quivenda_photo_library_folder");
 
     static PhotoLibrary &shared();
 
