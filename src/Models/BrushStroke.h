@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utils/UuidText.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointF>
@@ -28,7 +30,7 @@ public:
     friend bool operator==(const BrushStroke &, const BrushStroke &) = default;
 
 private:
-    QString qmlId() const { return id.toString(QUuid::WithoutBraces).toUpper(); }
+    QString qmlId() const { return uuidText(id); }
     QVariantList qmlPoints() const
     {
         QVariantList list;

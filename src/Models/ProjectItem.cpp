@@ -1,6 +1,7 @@
 #include "Models/ProjectItem.h"
 
 #include "Models/ListEquality.h"
+#include "Utils/UuidText.h"
 
 ProjectItem::ProjectItem(QUuid id, QString title, QDateTime lastModified, double durationSeconds,
                          AspectRatioMode aspectRatio, ExportResolution resolution,
@@ -37,7 +38,7 @@ QString ProjectItem::qmlId() const
     // An empty record (say, from an out-of-range row) reads as no id at all.
     if (id.isNull())
         return QString();
-    return id.toString(QUuid::WithoutBraces).toUpper();
+    return uuidText(id);
 }
 
 bool operator==(const ProjectItem &a, const ProjectItem &b)

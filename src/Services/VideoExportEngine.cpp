@@ -5,6 +5,7 @@
 #include "Platform/Media/MutableComposition.h"
 #include "Platform/Media/VideoComposition.h"
 #include "Platform/Photos/PhotoLibrary.h"
+#include "Utils/UuidText.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ ExportPreset presetFor(ExportResolution resolution)
 
 QString newOutputPath()
 {
-    const QString name = QStringLiteral("Quivenda_%1.mp4").arg(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    const QString name = QStringLiteral("Quivenda_%1.mp4").arg(uuidText(QUuid::createUuid()));
     return QDir(QDir::tempPath()).filePath(name);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Models/RecordJson.h"
 #include "Platform/Store/KeyValueStore.h"
+#include "Utils/UuidText.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ QVariant ProjectsViewModel::data(const QModelIndex &index, int role) const
     const ProjectItem &project = m_projects.at(index.row());
     switch (role) {
     case ProjectRole: return QVariant::fromValue(project);
-    case ProjectIdRole: return project.id.toString(QUuid::WithoutBraces).toUpper();
+    case ProjectIdRole: return uuidText(project.id);
     case Qt::DisplayRole:
     case TitleRole: return project.title;
     case LastModifiedRole: return project.lastModified;

@@ -1,16 +1,13 @@
 #include "ViewModels/VideoEditorViewModel.h"
 
+#include "Utils/UuidText.h"
+
 #include <QVariantMap>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
-
-QString uuidText(const QUuid &id)
-{
-    return id.toString(QUuid::WithoutBraces).toUpper();
-}
 
 QVariantMap clipValue(const VideoClip &clip)
 {
