@@ -28,11 +28,7 @@ struct ColourCheck
     QColor colour;
 };
 
-bool near(const QColor &actual, const QColor &expected, int tolerance = 40)
-{
-    return actual.isValid() && qAbs(actual.red() - expected.red()) <= tolerance
-        && qAbs(actual.green() - expected.green()) <= tolerance && qAbs(actual.blue() - expected.blue()) <= tolerance;
-}
+using MovieInspector::near;
 
 const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), white(255, 255, 255), black(0, 0, 0);
 

@@ -164,6 +164,12 @@ QColor colourAt(const QString &path, double seconds, QPoint point)
     return colour;
 }
 
+bool near(const QColor &actual, const QColor &expected, int tolerance)
+{
+    return actual.isValid() && qAbs(actual.red() - expected.red()) <= tolerance
+        && qAbs(actual.green() - expected.green()) <= tolerance && qAbs(actual.blue() - expected.blue()) <= tolerance;
+}
+
 double audioLevel(const QString &path, double fromSeconds, double toSeconds)
 {
     Input input;

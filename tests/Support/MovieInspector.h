@@ -29,6 +29,9 @@ namespace MovieInspector {
 MovieInfo inspect(const QString &path);
 // The colour at `point` of the frame showing at `seconds`; invalid when there is none.
 QColor colourAt(const QString &path, double seconds, QPoint point);
+// Whether a colour read back is within `tolerance` of `expected` on every channel: encoding
+// shifts colours a little. False for the invalid colour of a frame that was not there.
+bool near(const QColor &actual, const QColor &expected, int tolerance = 40);
 // Root-mean-square level (0 to 1) of the first audio channel between two times; -1 without audio.
 double audioLevel(const QString &path, double fromSeconds, double toSeconds);
 }

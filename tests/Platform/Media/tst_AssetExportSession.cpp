@@ -52,11 +52,7 @@ Finished exportTo(const MutableComposition &composition, const VideoComposition 
     return {session->status(), session->error(), session->progress()};
 }
 
-bool near(const QColor &actual, const QColor &expected, int tolerance = 40)
-{
-    return actual.isValid() && qAbs(actual.red() - expected.red()) <= tolerance
-        && qAbs(actual.green() - expected.green()) <= tolerance && qAbs(actual.blue() - expected.blue()) <= tolerance;
-}
+using MovieInspector::near;
 
 }
 
