@@ -49,7 +49,7 @@ QCoro::Task<> AssetExportSession::exportAsynchronously()
 
 namespace {
 
-std::optional<ErrorValue> incomplete(const QString &message)
+ErrorValue incomplete(const QString &message)
 {
     return MediaErrors::make(MediaErrors::noVideoComposition, message);
 }
@@ -63,26 +63,26 @@ void AssetExportSession::start()
         QMetaObject::invokeMethod(this, [this, error] { end(error); }, Qt::QueuedConnection);
     };
     if (m_outputPath.isEmpty() || !m_fileType)
-        return failLater(*incomplete(QStringLiteral("The export has no output file or file type.")));
+        return failLater(incomplete(QStringLiteral("The export has no output file or file type.")));
     if (!m_videoComposition)
-        return failLater(*incomplete(QStringLiteral("The export has no video composition.")));
+        return failLater(incomplete(QStringLiteral("The export has no video composition.")));
     const VideoComposition &video = *m_videoComposition;
     if (video.renderSize.isEmpty() || !video.frameDuration.isValid() || video.frameDuration <= MediaTime::zero()
         || video.instructions.isEmpty() || video.instructions.first().layerInstructions.isEmpty())
-        return failLater(*incomplete(QStringLiteral("The video composition is incomplete.")));
+        return failLater(incomplete(QStringLiteral("The video composition is incomplete.")));
     const CompositionTrack *track = m_composition.trackWithID(video.instructions.first().layerInstructions.first().trackID);
     if (!track || track->mediaType() != MediaType::video)
-        return failLater(*incomplete(QStringLiteral("The video composition shows no video track of the composition.")));
+        return failLater(incomplete(QStringLiteral("The video composition shows no video track of the composition.")));
     if (track->isEmpty())
         return failLater(MediaErrors::make(MediaErrors::nothingToExport, QStringLiteral("The composition has no video to export.")));
     MediaTime covered = MediaTime::zero();
     for (const VideoCompositionInstruction &instruction : video.instructions) {
         if (!instruction.timeRange.isValid() || instruction.timeRange.start != covered)
-            return failLater(*incomplete(QStringLiteral("The video composition's instructions leave a gap.")));
+            return failLater(incomplete(QStringLiteral("The video composition's instructions leave a gap.")));
         covered = instruction.timeRange.end();
     }
     if (covered < track->duration())
-        return failLater(*incomplete(QStringLiteral("The video composition does not cover the composition's video.")));
+        return failLater(incomplete(QStringLiteral("The video composition does not cover the composition's video.")));
 
     ExportPlan plan;
     plan.outputPath = m_outputPath;
