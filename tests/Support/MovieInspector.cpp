@@ -1,53 +1,57 @@
 #include "Support/MovieInspector.h"
 
+#include "Platform/Media/FFmpegPointers.h"
+
 #include <QFile>
 #include <cmath>
 #include <memory>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
 }
 
 namespace {
 
+FormatInputPtr openInput(const QString &path)
+{
+    AVFormatContext *raw = nullptr;
+    if (avformat_open_input(&raw, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+        return nullptr;
+    return FormatInputPtr(raw);
+}
+
 struct Input
 {
-    AVFormatContext *format = nullptr;
-    AVCodecContext *codec = nullptr;
+    FormatInputPtr format;
+    CodecContextPtr codec;
     AVStream *stream = nullptr;
-    ~Input()
-    {
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
-    }
     bool open(const QString &path, AVMediaType type)
     {
-        if (avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr) < 0
-            || avformat_find_stream_info(format, nullptr) < 0)
+        format = openInput(path);
+        if (!format || avformat_find_stream_info(format.get(), nullptr) < 0)
             return false;
-        const int index = av_find_best_stream(format, type, -1, -1, nullptr, 0);
+        const int index = av_find_best_stream(format.get(), type, -1, -1, nullptr, 0);
         if (index < 0)
             return false;
         stream = format->streams[index];
         const AVCodec *decoder = avcodec_find_decoder(stream->codecpar->codec_id);
-        codec = avcodec_alloc_context3(decoder);
-        avcodec_parameters_to_context(codec, stream->codecpar);
+        codec.reset(avcodec_alloc_context3(decoder));
+        avcodec_parameters_to_context(codec.get(), stream->codecpar);
         codec->pkt_timebase = stream->time_base;
-        return avcodec_open2(codec, decoder, nullptr) >= 0;
+        return avcodec_open2(codec.get(), decoder, nullptr) >= 0;
     }
     // Calls `take` with every decoded frame and its time until it returns false.
     template<class Take>
     void decode(Take take)
     {
-        AVPacket *packet = av_packet_alloc();
-        AVFrame *frame = av_frame_alloc();
+        const PacketPtr packetOwner = makePacket();
+        const FramePtr frameOwner = makeFrame();
+        AVPacket *packet = packetOwner.get();
+        AVFrame *frame = frameOwner.get();
         bool more = true;
         bool drained = false;
         while (more) {
-            const int received = avcodec_receive_frame(codec, frame);
+            const int received = avcodec_receive_frame(codec.get(), frame);
             if (received >= 0) {
                 const double seconds = frame->best_effort_timestamp * av_q2d(stream->time_base);
                 more = take(frame, seconds);
@@ -56,17 +60,15 @@ struct Input
             }
             if (received != AVERROR(EAGAIN) || drained)
                 break;
-            if (av_read_frame(format, packet) < 0) {
+            if (av_read_frame(format.get(), packet) < 0) {
                 drained = true;
-                avcodec_send_packet(codec, nullptr);
+                avcodec_send_packet(codec.get(), nullptr);
                 continue;
             }
             if (packet->stream_index == stream->index)
-                avcodec_send_packet(codec, packet);
+                avcodec_send_packet(codec.get(), packet);
             av_packet_unref(packet);
         }
-        av_frame_free(&frame);
-        av_packet_free(&packet);
     }
 };
 
@@ -107,10 +109,10 @@ namespace MovieInspector {
 MovieInfo inspect(const QString &path)
 {
     MovieInfo info;
-    AVFormatContext *format = nullptr;
-    if (avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+    const FormatInputPtr format = openInput(path);
+    if (!format)
         return info;
-    if (avformat_find_stream_info(format, nullptr) >= 0) {
+    if (avformat_find_stream_info(format.get(), nullptr) >= 0) {
         info.isReadable = true;
         info.durationSeconds = format->duration > 0 ? double(format->duration) / AV_TIME_BASE : 0;
         for (unsigned i = 0; i < format->nb_streams; ++i) {
@@ -132,7 +134,6 @@ MovieInfo inspect(const QString &path)
             }
         }
     }
-    avformat_close_input(&format);
     info.indexAtFront = indexBeforeData(path);
     return info;
 }
@@ -148,15 +149,14 @@ QColor colourAt(const QString &path, double seconds, QPoint point)
             return true;
         if (point.x() < 0 || point.y() < 0 || point.x() >= frame->width || point.y() >= frame->height)
             return false;
-        SwsContext *toRgb = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
-                                           frame->height, AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr);
+        const ScaleContextPtr toRgb(sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
+                                           frame->height, AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr));
         // The scaler writes whole SIMD blocks: rows padded to 64 bytes, slack after the last.
         const int stride = (frame->width * 3 + 63) / 64 * 64;
         std::vector<uint8_t> rgb(size_t(stride) * frame->height + 256);
         uint8_t *planes[1] = {rgb.data()};
         int strides[1] = {stride};
-        sws_scale(toRgb, frame->data, frame->linesize, 0, frame->height, planes, strides);
-        sws_freeContext(toRgb);
+        sws_scale(toRgb.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
         const uint8_t *pixel = rgb.data() + size_t(point.y()) * stride + point.x() * 3;
         colour = QColor(pixel[0], pixel[1], pixel[2]);
         return false;
