@@ -127,8 +127,7 @@ void AdMobManager::start()
         QMetaObject::invokeMethod(QCoreApplication::instance(), [weak] {
             if (!weak)
                 return;
-            weak->preloadInterstitial();
-            weak->preloadRewarded();
+            weak->preloadAds();
         }, Qt::QueuedConnection);
     });
 
@@ -144,10 +143,8 @@ void AdMobManager::applyPathUpdate(bool online)
 {
     const bool wasOnline = m_isOnline;
     setOnline(online);
-    if (online && !wasOnline) {
-        preloadInterstitial();
-        preloadRewarded();
-    }
+    if (online && !wasOnline)
+        preloadAds();
 }
 
 void AdMobManager::preloadInterstitial()
