@@ -40,8 +40,7 @@ NavigationStack {
                         Shadow {
                             target: mark
                             cornerRadius: 20
-                            color: Qt.rgba(BrandPalette.quivendaBlue.r, BrandPalette.quivendaBlue.g,
-                                           BrandPalette.quivendaBlue.b, 0.3)
+                            color: Qt.alpha(BrandPalette.quivendaBlue, 0.3)
                             radius: 10
                             offsetY: 5
                         }
