@@ -9,10 +9,6 @@ NavigationStack {
     title: "About"
     titleDisplayMode: "inline"
 
-    function openMakerWebsite() {
-        OutsideLinks.openMakerWebsite()
-    }
-
     VerticalScrollView {
         id: scroll
         objectName: "aboutScroll"
@@ -161,7 +157,7 @@ NavigationStack {
                     objectName: "websiteButton"
                     x: 16
                     width: parent.width - 32
-                    onClicked: about.openMakerWebsite()
+                    onClicked: OutsideLinks.openMakerWebsite()
 
                     contentItem: Item {
                         implicitHeight: websiteRow.implicitHeight + 28
