@@ -26,6 +26,20 @@ void onMainThread(std::function<void()> work)
     QMetaObject::invokeMethod(application, std::move(work), Qt::QueuedConnection);
 }
 
+// A load completion that hands the ad to finish on the main thread, unless the manager is
+// gone by then. Errors are dropped: finish treats a missing ad as the failure.
+template<class Ad>
+auto finishOnMainThread(AdMobManager *manager, void (AdMobManager::*finish)(std::shared_ptr<Ad>))
+{
+    return [weak = QPointer<AdMobManager>(manager), finish](std::shared_ptr<Ad> ad,
+                                                            std::optional<ErrorValue>) {
+        onMainThread([weak, finish, ad] {
+            if (weak)
+                (weak.data()->*finish)(ad);
+        });
+    };
+}
+
 } // namespace
 
 AdMobManager::AdMobManager(Dependencies dependencies, QObject *parent)
@@ -113,8 +127,7 @@ void AdMobManager::start()
         QMetaObject::invokeMethod(QCoreApplication::instance(), [weak] {
             if (!weak)
                 return;
-            weak->preloadInterstitial();
-            weak->preloadRewarded();
+            weak->preloadAds();
         }, Qt::QueuedConnection);
     });
 
@@ -130,10 +143,8 @@ void AdMobManager::applyPathUpdate(bool online)
 {
     const bool wasOnline = m_isOnline;
     setOnline(online);
-    if (online && !wasOnline) {
-        preloadInterstitial();
-        preloadRewarded();
-    }
+    if (online && !wasOnline)
+        preloadAds();
 }
 
 void AdMobManager::preloadInterstitial()
@@ -160,26 +171,14 @@ void AdMobManager::preloadAds()
 
 void AdMobManager::loadInterstitialNow()
 {
-    QPointer<AdMobManager> weak(this);
     m_ads.loadInterstitial(AdMobConfig::interstitialUnitID, AdRequest{},
-                           [weak](std::shared_ptr<InterstitialAd> ad, std::optional<ErrorValue>) {
-                               onMainThread([weak, ad] {
-                                   if (weak)
-                                       weak->finishInterstitialLoad(ad);
-                               });
-                           });
+                           finishOnMainThread(this, &AdMobManager::finishInterstitialLoad));
 }
 
 void AdMobManager::loadRewardedNow()
 {
-    QPointer<AdMobManager> weak(this);
     m_ads.loadRewarded(AdMobConfig::rewardedUnitID, AdRequest{},
-                       [weak](std::shared_ptr<RewardedAd> ad, std::optional<ErrorValue>) {
-                           onMainThread([weak, ad] {
-                               if (weak)
-                                   weak->finishRewardedLoad(ad);
-                           });
-                       });
+                       finishOnMainThread(this, &AdMobManager::finishRewardedLoad));
 }
 
 void AdMobManager::finishInterstitialLoad(std::shared_ptr<InterstitialAd> ad)
