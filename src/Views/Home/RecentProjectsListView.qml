@@ -41,8 +41,7 @@ Column {
         width: list.width
         height: visible ? emptyColumn.implicitHeight + 80 : 0
         radius: 16
-        color: Qt.rgba(SemanticColors.secondarySystemBackground.r, SemanticColors.secondarySystemBackground.g,
-                       SemanticColors.secondarySystemBackground.b, 0.5)
+        color: Qt.alpha(SemanticColors.secondarySystemBackground, 0.5)
 
         Column {
             id: emptyColumn

@@ -9,10 +9,6 @@ NavigationStack {
     title: "About"
     titleDisplayMode: "inline"
 
-    function openMakerWebsite() {
-        OutsideLinks.openMakerWebsite()
-    }
-
     VerticalScrollView {
         id: scroll
         objectName: "aboutScroll"
@@ -40,8 +36,7 @@ NavigationStack {
                         Shadow {
                             target: mark
                             cornerRadius: 20
-                            color: Qt.rgba(BrandPalette.quivendaBlue.r, BrandPalette.quivendaBlue.g,
-                                           BrandPalette.quivendaBlue.b, 0.3)
+                            color: Qt.alpha(BrandPalette.quivendaBlue, 0.3)
                             radius: 10
                             offsetY: 5
                         }
@@ -162,7 +157,7 @@ NavigationStack {
                     objectName: "websiteButton"
                     x: 16
                     width: parent.width - 32
-                    onClicked: about.openMakerWebsite()
+                    onClicked: OutsideLinks.openMakerWebsite()
 
                     contentItem: Item {
                         implicitHeight: websiteRow.implicitHeight + 28

@@ -17,7 +17,7 @@ Row {
         width: 32
         height: 32
         radius: 8
-        color: Qt.rgba(settingsRow.color.r, settingsRow.color.g, settingsRow.color.b, 0.15)
+        color: Qt.alpha(settingsRow.color, 0.15)
         SymbolImage {
             anchors.centerIn: parent
             name: settingsRow.icon

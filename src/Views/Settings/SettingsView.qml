@@ -23,10 +23,6 @@ NavigationStack {
         "• 💎 Rewarded 4K Ultra-HD Unlock & Ad-Supported Free Studio!"
     ].join("\n")
 
-    function openAppStoreReview() {
-        OutsideLinks.openAppStoreReview()
-    }
-
     objectName: "settingsView"
     title: "Settings"
     background: SemanticColors.systemGroupedBackground
@@ -124,7 +120,7 @@ NavigationStack {
                 objectName: "rowRate"
                 isButton: true
                 separatorInset: 66
-                onClicked: settings.openAppStoreReview()
+                onClicked: OutsideLinks.openAppStoreReview()
                 SettingsRow {
                     icon: "heart.fill"
                     color: SemanticColors.pink
