@@ -60,15 +60,11 @@ FilterImage FilterImage::applyingTransform(const QTransform &transform) const
 {
     if (m_node->kind == Kind::empty)
         return *this;
-    if (m_node->kind == Kind::bitmap) {
-        Node moved = *m_node;
-        moved.transform = m_node->transform * transform;
-        return FilterImage(std::make_shared<const Node>(std::move(moved)));
-    }
-    // A transformed filter output is not needed by the app; the renderer refuses it.
-    Node wrapped = *m_node;
-    wrapped.transform = m_node->transform * transform;
-    return FilterImage(std::make_shared<const Node>(std::move(wrapped)));
+    // A bitmap and a filter output alike carry the transform; the renderer refuses a
+    // transformed filter output, which the app does not need.
+    Node moved = *m_node;
+    moved.transform = m_node->transform * transform;
+    return FilterImage(std::make_shared<const Node>(std::move(moved)));
 }
 
 const QImage &FilterImage::bitmap() const
