@@ -1,5 +1,7 @@
 #include "Models/AspectRatioMode.h"
 
+#include "Models/ClosedList.h"
+
 QString AspectRatioMode::rawValue() const
 {
     switch (m_value) {
@@ -14,11 +16,7 @@ QString AspectRatioMode::rawValue() const
 
 std::optional<AspectRatioMode> AspectRatioMode::fromRawValue(const QString &label)
 {
-    for (const AspectRatioMode mode : allCases()) {
-        if (mode.rawValue() == label)
-            return mode;
-    }
-    return std::nullopt;
+    return caseWithRawValue<AspectRatioMode>(allCases(), label);
 }
 
 QList<AspectRatioMode> AspectRatioMode::allCases()

@@ -1,5 +1,7 @@
 #include "Models/CaptionStylePreset.h"
 
+#include "Models/ClosedList.h"
+
 QString CaptionStylePreset::rawValue() const
 {
     switch (m_value) {
@@ -14,11 +16,7 @@ QString CaptionStylePreset::rawValue() const
 
 std::optional<CaptionStylePreset> CaptionStylePreset::fromRawValue(const QString &label)
 {
-    for (const CaptionStylePreset style : allCases()) {
-        if (style.rawValue() == label)
-            return style;
-    }
-    return std::nullopt;
+    return caseWithRawValue<CaptionStylePreset>(allCases(), label);
 }
 
 QList<CaptionStylePreset> CaptionStylePreset::allCases()

@@ -1,5 +1,7 @@
 #include "Models/EraserMode.h"
 
+#include "Models/ClosedList.h"
+
 QString EraserMode::rawValue() const
 {
     switch (m_value) {
@@ -14,11 +16,7 @@ QString EraserMode::rawValue() const
 
 std::optional<EraserMode> EraserMode::fromRawValue(const QString &label)
 {
-    for (const EraserMode mode : allCases()) {
-        if (mode.rawValue() == label)
-            return mode;
-    }
-    return std::nullopt;
+    return caseWithRawValue<EraserMode>(allCases(), label);
 }
 
 QList<EraserMode> EraserMode::allCases()

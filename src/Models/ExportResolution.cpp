@@ -1,5 +1,7 @@
 #include "Models/ExportResolution.h"
 
+#include "Models/ClosedList.h"
+
 QString ExportResolution::rawValue() const
 {
     switch (m_value) {
@@ -12,11 +14,7 @@ QString ExportResolution::rawValue() const
 
 std::optional<ExportResolution> ExportResolution::fromRawValue(const QString &label)
 {
-    for (const ExportResolution resolution : allCases()) {
-        if (resolution.rawValue() == label)
-            return resolution;
-    }
-    return std::nullopt;
+    return caseWithRawValue<ExportResolution>(allCases(), label);
 }
 
 QList<ExportResolution> ExportResolution::allCases()

@@ -1,5 +1,7 @@
 #include "Models/OverlayType.h"
 
+#include "Models/ClosedList.h"
+
 QString OverlayType::rawValue() const
 {
     switch (m_value) {
@@ -13,10 +15,6 @@ QString OverlayType::rawValue() const
 
 std::optional<OverlayType> OverlayType::fromRawValue(const QString &label)
 {
-    for (const Case value : {text, sticker, gif, pipVideo}) {
-        const OverlayType type(value);
-        if (type.rawValue() == label)
-            return type;
-    }
-    return std::nullopt;
+    static constexpr OverlayType kCases[] = {text, sticker, gif, pipVideo};
+    return caseWithRawValue<OverlayType>(kCases, label);
 }

@@ -1,5 +1,7 @@
 #include "Models/PhotoTool.h"
 
+#include "Models/ClosedList.h"
+
 QString PhotoTool::rawValue() const
 {
     switch (m_value) {
@@ -44,11 +46,7 @@ QString PhotoTool::iconName() const
 
 std::optional<PhotoTool> PhotoTool::fromRawValue(const QString &title)
 {
-    for (const PhotoTool tool : allCases()) {
-        if (tool.rawValue() == title)
-            return tool;
-    }
-    return std::nullopt;
+    return caseWithRawValue<PhotoTool>(allCases(), title);
 }
 
 QList<PhotoTool> PhotoTool::allCases()
