@@ -38,7 +38,7 @@ public:
     ExportPreset preset() const { return m_preset; }
 
     // Starts the export and resumes the caller, on this session's thread, when it has ended.
-    // A session exports once.
+    // A session exports once; a later call returns at once and leaves the status as it is.
     QCoro::Task<> exportAsynchronously();
     // Stops a running export; it ends as cancelled and leaves no file.
     void cancelExport();

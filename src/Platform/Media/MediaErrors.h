@@ -15,7 +15,6 @@ enum Code {
     nothingToExport = 3,
     noVideoComposition = 4,
     exportCancelled = 5,
-    exportAlreadyStarted = 6,
 };
 
 // An FFmpeg failure (an AVERROR code) while doing `what`.
