@@ -28,8 +28,9 @@ Rectangle {
     VideoExportEngine { id: engine }
 
     Component.onCompleted: {
-        // Frees the session from the cover's item (see `project`).
-        editor.project = editor.project
+        // From here on the session edits its own copy: the binding that handed it the project
+        // is let go (see `project`).
+        session.project = editor.project
         AdMobManager.preloadInterstitial()
         AdMobManager.preloadRewarded()
     }
