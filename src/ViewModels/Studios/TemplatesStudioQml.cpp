@@ -1,28 +1,10 @@
 #include "ViewModels/Studios/TemplatesStudioQml.h"
 
 #include "Models/TemplateRepository.h"
+#include "Utils/TimeFormatter.h"
 #include "ViewModels/VideoEditorViewModel.h"
 
 #include <QVariantMap>
-#include <cmath>
-#include <limits>
-
-namespace {
-
-qint64 truncatedSeconds(double seconds)
-{
-    if (std::isnan(seconds))
-        return 0;
-    // 2^63 is exactly representable; every double below it converts without overflow.
-    constexpr double limit = 9223372036854775808.0;
-    if (seconds >= limit)
-        return std::numeric_limits<qint64>::max();
-    if (seconds < -limit)
-        return std::numeric_limits<qint64>::min();
-    return qint64(std::trunc(seconds));
-}
-
-} // namespace
 
 QVariantList TemplatesStudioQml::templateCards() const
 {
@@ -58,5 +40,5 @@ QString TemplatesStudioQml::clipsText(const TemplateModel &beatTemplate)
 
 QString TemplatesStudioQml::durationText(const TemplateModel &beatTemplate)
 {
-    return QString::number(truncatedSeconds(beatTemplate.durationSeconds)) + QLatin1Char('s');
+    return QString::number(TimeFormatter::truncatedToInt64(beatTemplate.durationSeconds)) + QLatin1Char('s');
 }
