@@ -115,6 +115,14 @@ Item {
             compare(dismissals.count, 0)
         }
 
+        function test_searchGoesOnAfterTheSheetCloses() {
+            type("late")
+            keyClick(Qt.Key_Return)
+            studio.destroy()
+            tryCompare(listUpdates, "count", 1)
+            tryCompare(TenorGifService, "isSearching", false)
+        }
+
         function test_typePickerLeavesTheGridAlone() {
             for (const value of [1, 2]) {
                 mouseClick(findChild(findChild(studio, "typePicker"), "segment_" + value))
