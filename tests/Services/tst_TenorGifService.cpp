@@ -6,7 +6,6 @@
 #include <QThread>
 #include <QtTest>
 #include <future>
-#include <thread>
 
 namespace {
 
