@@ -15,13 +15,21 @@ BounceButton {
     contentItem: Item {
         implicitWidth: 90
         implicitHeight: 60
+        // The outline is a 2-wide stroke on the card's edge, half outside and half inside:
+        // drawn as a yellow card 1 larger all round under the face 1 smaller. A stroke whose
+        // colour changes after it was first drawn clear does not show on the GPU renderer.
+        ContinuousRoundedRectangle {
+            objectName: "clipCardOutline"
+            anchors { fill: parent; margins: -1 }
+            visible: card.isSelected
+            radius: 11
+            color: SemanticColors.yellow
+        }
         ContinuousRoundedRectangle {
             objectName: "clipCardFace"
-            anchors.fill: parent
-            radius: 10
+            anchors { fill: parent; margins: card.isSelected ? 1 : 0 }
+            radius: card.isSelected ? 9 : 10
             color: Color.hex("#334155")
-            borderWidth: 2
-            borderColor: card.isSelected ? SemanticColors.yellow : "transparent"
         }
         Rectangle {
             x: 4

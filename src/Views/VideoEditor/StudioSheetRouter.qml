@@ -22,10 +22,10 @@ Sheet {
     property list<Route> routes: [
         Route { mode: StudioSheetMode.autoCaptions },
         Route { mode: StudioSheetMode.colorGrading },
-        Route { mode: StudioSheetMode.templates },
+        Route { mode: StudioSheetMode.templates; view: Component { ViralTemplatesStudioView { viewModel: router.viewModel } } },
         Route { mode: StudioSheetMode.beautyRetouch },
         Route { mode: StudioSheetMode.chromaKey },
-        Route { mode: StudioSheetMode.stickers },
+        Route { mode: StudioSheetMode.stickers; view: Component { StickersGifsStudioView { viewModel: router.viewModel } } },
         Route { mode: StudioSheetMode.export; view: Component { CustomExportSheet { exportEngine: router.exportEngine; project: router.viewModel.project } } }
     ]
 

@@ -52,7 +52,7 @@ Item {
         }
 
         function outlined(card) {
-            return findChild(card, "clipCardFace").borderColor === SemanticColors.yellow
+            return findChild(card, "clipCardOutline").visible
         }
 
         function test_anEmptyTrackShowsZeroTimesAndOnlyTheAddButton() {

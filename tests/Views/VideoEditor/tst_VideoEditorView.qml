@@ -48,6 +48,15 @@ Item {
             settleLayout()
         }
 
+        // The strip scrolls: bring the tile into view first.
+        function tapStudio(title) {
+            const strip = find("studioStrip")
+            const tile = find("studio_" + title)
+            strip.contentX = Math.max(0, Math.min(tile.x - 16, strip.contentWidth - strip.width))
+            settleLayout()
+            mouseClick(tile)
+        }
+
         function chooseAspect(label) {
             const menu = find("aspectMenu")
             tryVerify(() => !menu.popup.visible)
@@ -120,7 +129,7 @@ Item {
             compare(session.selectedClipId, clip.id)
             const card = find("clipCard_" + clip.id)
             compare(find("clipLength", card).text, "3.0s")
-            compare(find("clipCardFace", card).borderColor, SemanticColors.yellow)
+            verify(find("clipCardOutline", card).visible)
             // The last card, right before the add-clip card.
             const add = find("trackAddClip")
             verify(card.mapToItem(editor, card.width, 0).x <= add.mapToItem(editor, 0, 0).x)
@@ -198,12 +207,8 @@ Item {
 
         function test_studioTilesOpenTheirModesAgainAndAgain(data) {
             const sheet = find("studioSheet")
-            const strip = find("studioStrip")
-            const tile = find("studio_" + data.title)
-            strip.contentX = Math.max(0, Math.min(tile.x - 16, strip.contentWidth - strip.width))
-            settleLayout()
             for (let round = 0; round < 2; ++round) {
-                mouseClick(tile)
+                tapStudio(data.title)
                 compare(session.activeStudio, data.mode)
                 verify(sheet.isShown)
                 settleSheet()
@@ -250,6 +255,21 @@ Item {
             verify(second && second !== first)
             sheet.dismiss()
             compare(session.activeStudio, 0)
+        }
+
+        function test_aStickerAddedInItsStudioIsOnTheCanvasWhenTheSheetCloses() {
+            tapStudio("Stickers")
+            settleSheet()
+            const sheet = find("studioSheet")
+            const studio = find("studioView", sheet.contentItem).item
+            verify(studio, "the stickers route shows its studio")
+            const emoji = StickersStudio.sampleEmojis[0]
+            mouseClick(find("emojiTile_" + emoji, studio))
+            compare(session.activeStudio, 0)
+            verify(!sheet.isShown)
+            const overlays = find("overlayRepeater")
+            compare(overlays.count, 1)
+            compare(overlays.itemAt(0).text, emoji)
         }
 
         function test_closeAsksToBeDismissedAndTheSessionKeepsItsCopy() {
