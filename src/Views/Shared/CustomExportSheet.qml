@@ -12,7 +12,7 @@ NavigationStack {
     title: "Export Video"
     titleDisplayMode: "inline"
     cancellationAction: ToolbarButton {
-        objectName: "exportCancel"
+        objectName: "cancelButton"
         text: "Cancel"
         onClicked: sheet.dismissRequested()
     }

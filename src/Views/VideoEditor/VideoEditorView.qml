@@ -121,7 +121,7 @@ Rectangle {
 
             BounceButton {
                 id: exportPill
-                objectName: "exportButton"
+                objectName: "editorExportButton"
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: editor.showingExportSheet = true
                 contentItem: Rectangle {

@@ -223,7 +223,7 @@ Item {
         function test_theExportPillOpensTheExportSheetWithTheSessionsProject() {
             addClip()
             const sheet = find("exportSheet")
-            mouseClick(find("exportButton"))
+            mouseClick(find("editorExportButton"))
             verify(editor.showingExportSheet)
             verify(sheet.isShown)
             compare(session.activeStudio, 0, "Export does not go through the studio mode")
@@ -233,7 +233,7 @@ Item {
             compare(content.project.id, session.project.id)
             compare(content.project.clipCount, 1)
             settleSheet()
-            mouseClick(find("exportCancel", content))
+            mouseClick(find("cancelButton", content))
             verify(!editor.showingExportSheet)
             verify(!sheet.isShown)
         }
@@ -247,7 +247,7 @@ Item {
             verify(first.exportEngine === editor.exportEngine)
             compare(first.project.id, session.project.id)
             settleSheet()
-            mouseClick(find("exportCancel", first))
+            mouseClick(find("cancelButton", first))
             compare(session.activeStudio, 0)
             // Opened again before the last one has slid away: still a new view.
             session.activeStudio = StudioSheetMode.export
