@@ -78,6 +78,7 @@ Item {
             const session = editor().viewModel
             compare(session.clips.length, 1)
             compare(session.clips[0].localPath, "sample.mp4")
+            compare(session.selectedClipId, session.clips[0].id, "a reopened project starts on its first clip")
             verify(findChild(editor(), "clipCard_" + session.clips[0].id))
             close()
         }
