@@ -6,7 +6,8 @@ import Quivenda
 // window, with a title, a message and its buttons. `buttons` is a list of
 // { text, role, action }, role "cancel" (drawn bold), "destructive" (drawn red) or
 // plain. Any button runs its action and then closes the alert: dismissed() tells the
-// owner to clear its flag.
+// owner to clear its flag. Two buttons stand side by side when both texts fit, else one
+// above the other, as with more.
 //
 //   AlertDialog {
 //       isPresented: view.showingTerms
@@ -89,9 +90,16 @@ Item {
             }
             Item { width: 1; height: 19 }
 
+            // Two buttons stand side by side when both texts fit in half the width.
+            FontMetrics {
+                id: buttonMetrics
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+            }
             Grid {
                 id: buttonGrid
                 readonly property bool isSideBySide: alert.buttons.length === 2
+                    && alert.buttons.every(button => buttonMetrics.advanceWidth(button.text) <= width / 2 - 16)
                 columns: isSideBySide ? 2 : 1
                 width: parent.width
 
