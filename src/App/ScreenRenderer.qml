@@ -19,6 +19,7 @@ Window {
         anchors.fill: parent
     }
 
+<<<<<<< HEAD
     // The export sheet, shown on its own over the root view. Each run of its pictures
     // gets engines of its own, so no error text carries over, and each engine is destroyed
     // before its export could finish.
@@ -80,6 +81,25 @@ Window {
             }
             window.retiredEngines = window.retiredEngines.filter(engine => engine === window.exportSheetEngine)
         }
+=======
+    // The studios are drawn here over a session of their own on the first project, as
+    // the editor's sheet presents them.
+    VideoEditorViewModel { id: studioSession }
+    Sheet {
+        id: studioSheet
+        property string studio: ""
+        isPresented: studio !== ""
+        content: studio === "templates" ? templatesStudio : stickersStudio
+        onDismissed: studio = ""
+    }
+    Component {
+        id: templatesStudio
+        ViralTemplatesStudioView { viewModel: studioSession }
+    }
+    Component {
+        id: stickersStudio
+        StickersGifsStudioView { viewModel: studioSession }
+>>>>>>> main
     }
 
     property var steps: []
@@ -155,6 +175,21 @@ Window {
                 Qt.callLater(() => exportSheetPart("exportButton").clicked())
             } })
             add("home-after-export-sheet", () => closeExportSheet())
+        }
+        for (const mode of ["light", "dark"]) {
+            const add = (name, action) => list.push({ name: name + "-" + mode, action: action })
+            add("studio-templates", () => {
+                setScheme(mode)
+                studioSession.project = root.projectsViewModel.projectAt(0)
+                studioSheet.studio = "templates"
+            })
+            add("studio-stickers", () => studioSheet.studio = "stickers")
+            add("studio-stickers-search", () => {
+                const studio = studioSheet.contentItem
+                studio.searchText = "party"
+                studio.selectedTab = 2
+            })
+            add("after-studios", () => studioSheet.studio = "")
         }
         for (const mode of ["light", "dark"]) {
             list.push({ name: "projects-many-scrolled-" + mode, action: () => {
