@@ -19,7 +19,6 @@ Window {
         anchors.fill: parent
     }
 
-<<<<<<< HEAD
     // The export sheet, shown on its own over the root view. Each run of its pictures
     // gets engines of its own, so no error text carries over, and each engine is destroyed
     // before its export could finish.
@@ -81,7 +80,8 @@ Window {
             }
             window.retiredEngines = window.retiredEngines.filter(engine => engine === window.exportSheetEngine)
         }
-=======
+    }
+
     // The studios are drawn here over a session of their own on the first project, as
     // the editor's sheet presents them.
     VideoEditorViewModel { id: studioSession }
@@ -99,7 +99,6 @@ Window {
     Component {
         id: stickersStudio
         StickersGifsStudioView { viewModel: studioSession }
->>>>>>> main
     }
 
     property var steps: []

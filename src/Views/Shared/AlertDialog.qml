@@ -7,13 +7,9 @@ import Quivenda
 // window, with a title, a message and its buttons. `buttons` is a list of
 // { text, role, action }, role "cancel" (drawn bold), "destructive" (drawn red) or
 // plain. Any button runs its action and then closes the alert: dismissed() tells the
-<<<<<<< HEAD
-// owner to clear its flag. Two buttons stand side by side when both texts fit, else one
-// above the other, as with more.
-=======
 // owner to clear its flag. Escape answers it as the cancel button would (an alert with a
-// single button takes that one); without either it only closes.
->>>>>>> main
+// single button takes that one); without either it only closes. Two buttons stand side by
+// side when both texts fit, else one above the other, as with more.
 //
 //   AlertDialog {
 //       isPresented: view.showingTerms
