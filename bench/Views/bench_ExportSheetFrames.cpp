@@ -221,64 +221,91 @@ ProjectItem projectOf(const QString &clip)
                        ColorGradingModel());
 }
 
+// The window over an engine of its own, recording from the moment it is made.
+class SheetWindow
+{
+public:
+    explicit SheetWindow(const ProjectItem &project)
+    {
+        m_qml.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&m_qml);
+        component.setData(windowQml, QUrl(QStringLiteral("qrc:/bench/ExportSheetFrames.qml")));
+        m_root.reset(component.createWithInitialProperties(
+            {{QStringLiteral("engine"), QVariant::fromValue(&engine)},
+             {QStringLiteral("exportProject"), QVariant::fromValue(project)}}));
+        m_window = qobject_cast<QQuickWindow *>(m_root.get());
+        if (!m_window) {
+            error = component.errorString();
+            return;
+        }
+        QObject::connect(m_window, &QQuickWindow::frameSwapped, m_window, [this] { stamp(recording.swaps); },
+                         Qt::DirectConnection);
+        QObject::connect(m_window, &QQuickWindow::afterAnimating, m_window, [this] { stamp(recording.ticks); });
+        QObject::connect(&engine, &VideoExportEngine::progressChanged, m_window, [this] { stamp(recording.progress); });
+        m_loopProbe.setTimerType(Qt::PreciseTimer);
+        m_loopProbe.setInterval(10);
+        QObject::connect(&m_loopProbe, &QTimer::timeout, m_window, [this] {
+            const Clock::time_point now = Clock::now();
+            const std::lock_guard lock(recording.mutex);
+            recording.loopLateness.push_back(std::chrono::duration<double, std::milli>(now - m_lastProbe).count() - 10);
+            m_lastProbe = now;
+        });
+        waitFor(1000); // the window maps and the sheet slides up
+    }
+
+    bool isShown() const { return m_window != nullptr; }
+
+    // Forgets what was recorded so far and records afresh.
+    void restart()
+    {
+        recording.clear();
+        m_lastProbe = Clock::now();
+        m_loopProbe.start();
+    }
+
+    // As the user does it: the sheet's export button.
+    void tapExport() { QMetaObject::invokeMethod(m_root.get(), "tapExport"); }
+
+    VideoExportEngine engine; // made before the window and gone after it
+    Recording recording;
+    QString error;
+
+private:
+    void stamp(std::vector<Clock::time_point> &times)
+    {
+        const std::lock_guard lock(recording.mutex);
+        times.push_back(Clock::now());
+    }
+
+    QQmlApplicationEngine m_qml;
+    std::unique_ptr<QObject> m_root;
+    QQuickWindow *m_window = nullptr;
+    QTimer m_loopProbe;
+    Clock::time_point m_lastProbe = Clock::now();
+};
+
 void BM_FramesWhileExporting(benchmark::State &state)
 {
     if (setup().clip.isEmpty()) {
         state.SkipWithError("ffmpeg could not make the source clip");
         return;
     }
-    QQmlApplicationEngine qml;
-    qml.addImportPath(QStringLiteral("qrc:/"));
-    VideoExportEngine engine;
-    QQmlComponent component(&qml);
-    component.setData(windowQml, QUrl(QStringLiteral("qrc:/bench/ExportSheetFrames.qml")));
-    QObject *root = component.createWithInitialProperties(
-        {{QStringLiteral("engine"), QVariant::fromValue(&engine)},
-         {QStringLiteral("exportProject"), QVariant::fromValue(projectOf(setup().clip))}});
-    auto *window = qobject_cast<QQuickWindow *>(root);
-    if (!window) {
-        state.SkipWithError(qPrintable(component.errorString()));
+    const double loadAtStart = loadAverage();
+    SheetWindow window(projectOf(setup().clip));
+    if (!window.isShown()) {
+        state.SkipWithError(qPrintable(window.error));
         return;
     }
-
-    Recording recording;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&recording] {
-        const std::lock_guard lock(recording.mutex);
-        recording.swaps.push_back(Clock::now());
-    }, Qt::DirectConnection);
-    QObject::connect(window, &QQuickWindow::afterAnimating, window, [&recording] {
-        const std::lock_guard lock(recording.mutex);
-        recording.ticks.push_back(Clock::now());
-    });
-    QObject::connect(&engine, &VideoExportEngine::progressChanged, window, [&recording] {
-        const std::lock_guard lock(recording.mutex);
-        recording.progress.push_back(Clock::now());
-    });
-    QTimer loopProbe;
-    loopProbe.setTimerType(Qt::PreciseTimer);
-    loopProbe.setInterval(10);
-    Clock::time_point lastProbe = Clock::now();
-    QObject::connect(&loopProbe, &QTimer::timeout, window, [&] {
-        const Clock::time_point now = Clock::now();
-        const std::lock_guard lock(recording.mutex);
-        recording.loopLateness.push_back(std::chrono::duration<double, std::milli>(now - lastProbe).count() - 10);
-        lastProbe = now;
-    });
-
-    const double loadAtStart = loadAverage();
-    waitFor(1000); // the window maps and the sheet slides up
+    VideoExportEngine &engine = window.engine;
     for (auto _ : state) {
-        recording.clear();
-        lastProbe = Clock::now();
-        loopProbe.start();
+        window.restart();
         waitFor(idleMilliseconds);
-        report(state, recording, QStringLiteral("idle_"), idleMilliseconds / 1000.0);
+        report(state, window.recording, QStringLiteral("idle_"), idleMilliseconds / 1000.0);
 
-        recording.clear();
-        lastProbe = Clock::now();
+        window.restart();
         QElapsedTimer exportTime;
         exportTime.start();
-        QMetaObject::invokeMethod(root, "tapExport");
+        window.tapExport();
         if (!engine.isExporting()) {
             state.SkipWithError("the export did not start");
             break;
@@ -288,58 +315,37 @@ void BM_FramesWhileExporting(benchmark::State &state)
         if (engine.isExporting())
             untilDone.exec();
         const double seconds = exportTime.elapsed() / 1000.0;
-        loopProbe.stop();
         state.SetIterationTime(seconds);
         if (!engine.exportedUrl()) {
             state.SkipWithError(qPrintable(QStringLiteral("the export failed: ") + engine.property("errorMessage").toString()));
             break;
         }
-        report(state, recording, QString(), seconds);
+        report(state, window.recording, QString(), seconds);
     }
     state.counters["load1_start"] = loadAtStart;
     state.counters["load1_end"] = loadAverage();
-    delete root;
-}
-
 }
 
 // The same window for as long as an export takes here, with nothing exporting: what the
 // loaded machine gives the screen anyway.
 void BM_FramesWithoutExport(benchmark::State &state)
 {
-    QQmlApplicationEngine qml;
-    qml.addImportPath(QStringLiteral("qrc:/"));
-    VideoExportEngine engine;
-    QQmlComponent component(&qml);
-    component.setData(windowQml, QUrl(QStringLiteral("qrc:/bench/ExportSheetFrames.qml")));
-    QObject *root = component.createWithInitialProperties(
-        {{QStringLiteral("engine"), QVariant::fromValue(&engine)},
-         {QStringLiteral("exportProject"), QVariant::fromValue(projectOf(QString()))}});
-    auto *window = qobject_cast<QQuickWindow *>(root);
-    if (!window) {
-        state.SkipWithError(qPrintable(component.errorString()));
+    const double loadAtStart = loadAverage();
+    SheetWindow window(projectOf(QString()));
+    if (!window.isShown()) {
+        state.SkipWithError(qPrintable(window.error));
         return;
     }
-    Recording recording;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&recording] {
-        const std::lock_guard lock(recording.mutex);
-        recording.swaps.push_back(Clock::now());
-    }, Qt::DirectConnection);
-    QObject::connect(window, &QQuickWindow::afterAnimating, window, [&recording] {
-        const std::lock_guard lock(recording.mutex);
-        recording.ticks.push_back(Clock::now());
-    });
-    const double loadAtStart = loadAverage();
-    waitFor(1000);
     for (auto _ : state) {
-        recording.clear();
+        window.restart();
         waitFor(int(state.range(0)) * 1000);
         state.SetIterationTime(double(state.range(0)));
-        report(state, recording, QString(), double(state.range(0)));
+        report(state, window.recording, QString(), double(state.range(0)));
     }
     state.counters["load1_start"] = loadAtStart;
     state.counters["load1_end"] = loadAverage();
-    delete root;
+}
+
 }
 
 BENCHMARK(BM_FramesWhileExporting)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
