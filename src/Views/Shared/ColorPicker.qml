@@ -17,6 +17,12 @@ Item {
     property alias dialog: dialog
     signal picked(color color)
 
+    // What a tap does: the dialog opens on the colour shown.
+    function open() {
+        dialog.selectedColor = picker.color
+        dialog.open()
+    }
+
     implicitWidth: 28
     implicitHeight: 28
 
@@ -64,10 +70,7 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: {
-            dialog.selectedColor = picker.color
-            dialog.open()
-        }
+        onClicked: picker.open()
     }
 
     ColorDialog {
