@@ -32,14 +32,9 @@ bool PhotoSaveEngine::startSave(const QVariantList &strokes, double canvasWidth,
 {
     if (m_isSaving)
         return false;
-    QList<BrushStroke> list;
-    for (const QVariant &stroke : strokes) {
-        if (stroke.canConvert<BrushStroke>())
-            list.append(stroke.value<BrushStroke>());
-    }
     setIsSaving(true);
     // Not awaited: the coroutine runs on by itself and frees itself when it ends.
-    runSave(std::move(list), QSizeF(canvasWidth, canvasHeight));
+    runSave(BrushStroke::listFromValues(strokes), QSizeF(canvasWidth, canvasHeight));
     return true;
 }
 

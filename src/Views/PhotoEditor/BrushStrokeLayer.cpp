@@ -10,11 +10,7 @@ BrushStrokeLayer::BrushStrokeLayer(QQuickItem *parent) : QQuickPaintedItem(paren
 void BrushStrokeLayer::setStrokes(const QVariantList &strokes)
 {
     m_strokeValues = strokes;
-    m_strokes.clear();
-    for (const QVariant &stroke : strokes) {
-        if (stroke.canConvert<BrushStroke>())
-            m_strokes.append(stroke.value<BrushStroke>());
-    }
+    m_strokes = BrushStroke::listFromValues(strokes);
     emit strokesChanged();
     update();
 }
