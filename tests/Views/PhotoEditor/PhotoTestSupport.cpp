@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QQmlEngine>
 #include <chrono>
+#include <cstdlib>
 
 namespace {
 
@@ -24,8 +25,11 @@ public:
     QCoro::Task<Result<Image>> removeBackground(Image image) override
     {
         const int call = m_calls++;
-        auto pause = QCoro::sleepFor(std::chrono::milliseconds(m_delays.value(call)));
+        const int delay = m_delays.value(call);
+        auto pause = QCoro::sleepFor(std::chrono::milliseconds(std::abs(delay)));
         co_await pause;
+        if (delay < 0)
+            co_return ErrorValue{errorDomain, noSubject, QStringLiteral("No subject detected.")};
         QImage bitmap(image.bitmap().size(), QImage::Format_ARGB32);
         bitmap.fill(colorOf(call));
         co_return Image(bitmap, image.scale(), image.orientation());

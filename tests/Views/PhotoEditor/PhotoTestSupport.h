@@ -27,7 +27,8 @@ public:
     // A session over one of the fetched test photos, cutting out with the real service.
     Q_INVOKABLE PhotoEditorViewModel *sessionWithPhoto(const QString &fileName);
     // A session over a plain 60 x 40 photo whose cut-outs finish after the given delays
-    // (ms, one per call), each with a picture of its own colour (cutoutColor).
+    // (ms, one per call), each with a picture of its own colour (cutoutColor); a negative
+    // delay fails with "No subject detected." after as many ms.
     Q_INVOKABLE PhotoEditorViewModel *sessionWithScriptedCutouts(const QVariantList &delaysMs);
     Q_INVOKABLE QColor cutoutColor(int call) const;
 

@@ -196,6 +196,16 @@ Item {
             compare(session.brushStrokes.length, 0)
         }
 
+        function test_aFailedCutoutChangesNothingShown() {
+            const session = PhotoTestSupport.sessionWithScriptedCutouts([-30])
+            const eraser = makeEraser(session)
+            const before = grabImage(window)
+            mouseClick(find("mode_AI-Auto", eraser))
+            wait(150)
+            compare(session.eraserMode, "AI-Auto")
+            verify(before.equals(grabImage(window)), "the screen changed after a failed cut-out")
+        }
+
         function test_twoAiAutoTapsLastToFinishWins() {
             // The first cut-out takes 400 ms, the second 50 ms: the first lands last.
             const session = PhotoTestSupport.sessionWithScriptedCutouts([400, 50])
