@@ -154,8 +154,34 @@ Window {
             })
             add("about", () => root.selectedTab = 3)
             add("editor-cover", () => root.activeEditingProject = root.projectsViewModel.projectAt(0))
-            add("photo-studio-cover", () => { root.activeEditingProject = null; root.showingPhotoStudio = true })
-            add("home-after-covers", () => { root.showingPhotoStudio = false; root.selectedTab = 0 })
+            add("photo-studio", () => { root.activeEditingProject = null; root.showingPhotoStudio = true })
+            const studio = () => find(root, "photoEditorView")
+            add("photo-studio-brush-panel", () => studio().viewModel.isBrushStudioActive = true)
+            add("photo-studio-color-dialog", () => find(studio(), "brushColorPicker").open())
+            add("photo-studio-tools-scrolled", () => {
+                find(studio(), "brushColorPicker").dialog.reject()
+                studio().viewModel.isBrushStudioActive = false
+                studio().viewModel.activeTool = "Heal"
+                const strip = find(studio(), "toolStrip")
+                strip.contentX = strip.contentWidth - strip.width
+            })
+            add("photo-eraser", () => { studio().viewModel.activeTool = "Cutout"; studio().showingEraserSheet = true })
+            add("photo-eraser-tolerance", () => studio().viewModel.eraserMode = "Auto-Color")
+            add("photo-studio-saved", () => {
+                studio().viewModel.eraserMode = "AI-Auto"
+                studio().showingEraserSheet = false
+                studio().showingSaveAlert = true
+            })
+            add("photo-studio-save-failed", () => {
+                studio().showingSaveAlert = false
+                studio().saveErrorText = "The photo could not be written to the folder /home/user/Pictures/Quivenda."
+                studio().showingSaveFailedAlert = true
+            })
+            add("home-after-covers", () => {
+                studio().showingSaveFailedAlert = false
+                root.showingPhotoStudio = false
+                root.selectedTab = 0
+            })
             // Long enough for the sponsored card's banner to come in.
             list.push({ name: "export-sheet-idle-" + mode, settle: 1200,
                         action: () => showExportSheet(root.projectsViewModel.projectAt(0)) })
