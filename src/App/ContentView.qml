@@ -121,4 +121,15 @@ Item {
             }
         }
     }
+
+    // A change that could not be stored (or a damaged data file found at the start) is
+    // never dropped in silence.
+    AlertDialog {
+        id: storeFailureAlert
+        objectName: "storeFailureAlert"
+        isPresented: StoreStatus.failureReason !== ""
+        onDismissed: StoreStatus.acknowledge()
+        title: "Quivenda couldn't save your changes: " + StoreStatus.failureReason
+        buttons: [{ text: "OK", role: "cancel" }]
+    }
 }
