@@ -2,6 +2,7 @@
 // time the main thread spends in create, duplicate, delete and save-one (the iteration
 // time, which must stay under a 16 ms frame), and beside it the time until the change is
 // on disk (the on_disk_ms counter: encoding and the SQLite commit on the store thread).
+// BM_OpenStore is what opening the store on that list costs at start-up.
 //
 //   build/bench/bench_ProjectListWrites
 #include "Models/RecordJson.h"
@@ -94,8 +95,23 @@ void BM_Save(benchmark::State &state)
             nullptr);
 }
 
+// Opening the store on the 30 MB list: SQLite's quick check and reading every row, before
+// the list is decoded.
+void BM_OpenStore(benchmark::State &state)
+{
+    StoredList list;
+    const QString path = list.store->filePath();
+    list.model.reset();
+    list.store.reset();
+    for (auto _ : state) {
+        KeyValueStore store(path);
+        benchmark::DoNotOptimize(store.contains(ProjectsViewModel::storageKey));
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_OpenStore)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Create)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Duplicate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Delete)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -129,7 +129,9 @@ Item {
         objectName: "storeFailureAlert"
         isPresented: StoreStatus.failureReason !== ""
         onDismissed: StoreStatus.acknowledge()
-        title: "Quivenda couldn't save your changes: " + StoreStatus.failureReason
+        // The sentence runs on from the title into the reason.
+        title: "Quivenda couldn't save your changes:"
+        message: StoreStatus.failureReason
         buttons: [{ text: "OK", role: "cancel" }]
     }
 }

@@ -72,6 +72,8 @@ void tst_StoreCrashSafety::killedWritesLeaveTheOldOrTheNewList()
     QTemporaryDir dir;
     QList<QUuid> ids;
     int killsDuringAWrite = 0;
+    int keptOld = 0;
+    int keptNew = 0;
     int generationsWritten = 0;
     QElapsedTimer clock;
     clock.start();
@@ -120,6 +122,8 @@ void tst_StoreCrashSafety::killedWritesLeaveTheOldOrTheNewList()
         QVERIFY2(generation >= durable && generation <= started,
                  qPrintable(QStringLiteral("kill %1: generation %2 stored, %3 reported durable, %4 started")
                                 .arg(kill).arg(generation).arg(durable).arg(started)));
+        if (started > durable)
+            ++(generation == started ? keptNew : keptOld);
         QList<QUuid> storedIds;
         for (const ProjectItem &project : *stored)
             storedIds.append(project.id);
@@ -128,8 +132,9 @@ void tst_StoreCrashSafety::killedWritesLeaveTheOldOrTheNewList()
         QCOMPARE(storedIds, ids);
         generationsWritten = generation;
     }
-    qInfo("%d kills, %d of them with a write in flight; %d generations of the list written in %.1f s",
-          kKills, killsDuringAWrite, generationsWritten, clock.elapsed() / 1000.0);
+    qInfo("%d kills, %d of them with a write in flight (after which the old list was found %d times, "
+          "the new one %d times); %d generations of the list written in %.1f s",
+          kKills, killsDuringAWrite, keptOld, keptNew, generationsWritten, clock.elapsed() / 1000.0);
     QVERIFY2(killsDuringAWrite > kKills / 2, "too few kills landed during a write to prove anything");
 }
 
