@@ -23,7 +23,7 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<KeyValueStore>(m_dir->filePath(QStringLiteral("links.conf")));
+        m_store = std::make_unique<KeyValueStore>(m_dir->filePath(QStringLiteral("links.db")));
         OutsideLinks::setOpener(&m_opener);
         m_opener.opened.clear();
     }
