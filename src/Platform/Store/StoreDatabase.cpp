@@ -136,6 +136,15 @@ std::optional<StoreDatabase::Failure> StoreDatabase::commit(const QHash<QString,
     return std::nullopt;
 }
 
+void StoreDatabase::checkpoint()
+{
+    if (!m_isWritable)
+        return;
+    // A checkpoint that can't finish now is finished by a later one or when the
+    // connection closes; the commits are safe in the WAL meanwhile.
+    QSqlQuery(QSqlDatabase::database(m_connectionName, false)).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+}
+
 std::optional<StoreDatabase::Failure> StoreDatabase::openConnection(Access access)
 {
     closeConnection();
@@ -163,6 +172,10 @@ std::optional<StoreDatabase::Failure> StoreDatabase::openConnection(Access acces
         if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
             return failure(query.lastError());
         if (!query.exec(QStringLiteral("PRAGMA synchronous = FULL")))
+            return failure(query.lastError());
+        // Copying the WAL back into the file doubles the work of a large commit; it runs
+        // after the writer has said the commit is durable (checkpoint()), not inside it.
+        if (!query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")))
             return failure(query.lastError());
     }
     return std::nullopt;

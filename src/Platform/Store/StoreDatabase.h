@@ -38,6 +38,9 @@ public:
     // user when it fails; nothing is written then.
     std::optional<QString> write(const QHash<QString, std::optional<QVariant>> &changes);
 
+    // Copies committed pages from the WAL back into the file.
+    void checkpoint();
+
     QString path() const { return m_path; }
 
 private:

@@ -74,11 +74,12 @@ void StoreWriter::run(const QString &databasePath)
                     m_pending.insert(write.key(), write.value());
         }
         m_settled.notify_all();
-        if (failure) {
-            lock.unlock();
+        lock.unlock();
+        if (failure)
             m_onFailure(*failure);
-            lock.lock();
-        }
+        else
+            database.checkpoint();
+        lock.lock();
     }
     m_settled.notify_all();
 }
