@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,6 +127,7 @@ private slots:
     void readOnlyFolderIsReportedAndWrittenLater_data();
     void readOnlyFolderIsReportedAndWrittenLater();
     void unwritableFileIsReported();
+    void diskRefusingTheWriteIsReported();
     void standardStoreFailuresReachTheStatus();
 };
 
@@ -468,6 +471,49 @@ void tst_KeyValueStore::unwritableFileIsReported()
     store.setValue("k", 3);
     QVERIFY(store.waitForPendingWrites());
     QCOMPARE(KeyValueStore(path).value("k").toInt(), 3);
+}
+
+void tst_KeyValueStore::diskRefusingTheWriteIsReported()
+{
+    // The case runs again with a small limit on file sizes, which makes the disk refuse
+    // a large commit the way a full one would.
+    if (!qEnvironmentVariableIsSet("QUIVENDA_TEST_FILE_SIZE_LIMITED")) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUIVENDA_TEST_FILE_SIZE_LIMITED", "1");
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral("prlimit"), {QStringLiteral("--fsize=262144:unlimited"), QStringLiteral("--"),
+                                                QCoreApplication::applicationFilePath(),
+                                                QStringLiteral("diskRefusingTheWriteIsReported")});
+        if (!child.waitForStarted())
+            QSKIP("prlimit is not available");
+        QVERIFY2(child.waitForFinished(60000), "the limited case did not finish");
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        return;
+    }
+    // Past the limit a write fails instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    QTemporaryDir dir;
+    KeyValueStore store(dir.filePath("s.db"));
+    store.setValue("small", 1);
+    QVERIFY(store.waitForPendingWrites());
+    QSignalSpy failures(&store, &KeyValueStore::writeFailed);
+    store.setValue("large", QByteArray(1 << 20, 'x'));
+    QVERIFY(failures.wait(10000));
+    QVERIFY2(failures.first().first().toString().contains("disk"), qPrintable(failures.first().first().toString()));
+    QCOMPARE(store.data("large")->size(), 1 << 20);
+
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = limit.rlim_max;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    store.setValue("small", 2);
+    QVERIFY(store.waitForPendingWrites());
+    const KeyValueStore reopened(store.filePath());
+    QCOMPARE(reopened.data("large")->size(), 1 << 20);
+    QCOMPARE(reopened.value("small").toInt(), 2);
 }
 
 void tst_KeyValueStore::standardStoreFailuresReachTheStatus()
