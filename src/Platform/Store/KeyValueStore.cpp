@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
-#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -59,13 +58,9 @@ KeyValueStore::KeyValueStore(const QString &databasePath, const QString &setting
 
     const SettingsFile settings(settingsPath);
     m_settings = settings.settings();
-    QPointer<KeyValueStore> self(this);
-    m_writer = std::make_unique<StoreWriter>(m_databasePath, [self](const QString &reason) {
-        QMetaObject::invokeMethod(self, [self, reason] {
-            if (self)
-                emit self->writeFailed(reason);
-        }, Qt::QueuedConnection);
-    });
+    // The writer ends before this object does, and a posted call that is still waiting
+    // when this object goes is dropped with it.
+    m_writer = std::make_unique<StoreWriter>(m_databasePath, [this](const QString &reason) { reportLater(reason); });
     const StoreDatabase::Contents &loaded = m_writer->loaded();
     for (auto value = loaded.values.cbegin(); value != loaded.values.cend(); ++value)
         m_entries.insert(value.key(), std::make_shared<const StoreEntry>(value.value()));
@@ -178,7 +173,8 @@ void KeyValueStore::store(const QString &key, std::shared_ptr<const StoreEntry> 
 
 void KeyValueStore::reportLater(const QString &reason)
 {
-    // Whoever listens connects after the constructor returns.
+    // Delivered on this object's thread, so also after the constructor, once whoever
+    // listens has connected.
     QMetaObject::invokeMethod(this, [this, reason] { emit writeFailed(reason); }, Qt::QueuedConnection);
 }
 
