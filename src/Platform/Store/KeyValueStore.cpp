@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 
 namespace {
@@ -33,11 +34,30 @@ void closeStandardStore()
     standardStore().reset();
 }
 
+// The standard store is closed, with its last writes, while the QCoreApplication still
+// exists (its driver plugin needs it): when the event loop ends, and at the latest in a
+// routine of the application's end. Qt SQL closes every connection in such a routine of
+// its own, and they run newest first, so that one is made to exist before ours is added.
+void closeStandardStoreAtTheEnd()
+{
+    static bool isArranged = false;
+    if (isArranged || !QCoreApplication::instance())
+        return;
+    isArranged = true;
+    const QString probe = QStringLiteral("quivenda-store-probe");
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), probe);
+    QSqlDatabase::removeDatabase(probe);
+    qAddPostRoutine(closeStandardStore);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+        if (standardStore())
+            standardStore()->waitForPendingWrites();
+    });
+}
+
 void makeStandardStore(const QString &databasePath, const QString &settingsPath)
 {
     auto &store = standardStore();
-    if (!store && QCoreApplication::instance())
-        qAddPostRoutine(closeStandardStore);
+    closeStandardStoreAtTheEnd();
     // The store it replaces finishes its writes before the new one reads the file.
     store.reset();
     store = std::make_unique<KeyValueStore>(databasePath, settingsPath);

@@ -18,7 +18,8 @@ class StoreWriter;
 // Everything the app writes lives in one SQLite database. Reads answer at once from the
 // store's memory; a write changes the memory at once and is made durable on the store's
 // own thread, in order (StoreWriter). Destroying the store waits for what is still to be
-// written; the standard store is destroyed when the QCoreApplication is.
+// written; the standard store waits when the event loop ends and is destroyed when the
+// QCoreApplication is.
 //
 // Keys the database does not hold are read from the settings file beside it, which the
 // user edits by hand (addresses, ad settings, the photo library folder) and the app never

@@ -47,6 +47,7 @@ QString nextConnectionName()
 StoreDatabase::StoreDatabase(const QString &path)
     : m_path(path)
     , m_connectionName(nextConnectionName())
+    , m_mayMakeFolder(!QFileInfo::exists(QFileInfo(path).absolutePath()))
 {
 }
 
@@ -228,7 +229,9 @@ std::optional<StoreDatabase::Failure> StoreDatabase::prepareForWriting()
 {
     if (m_isWritable)
         return std::nullopt;
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+    // The folder is made on a first start; one that has gone since is not made again.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QFileInfo::exists(folder) && (!m_mayMakeFolder || !QDir().mkpath(folder)))
         return Failure{kCantOpen, QStringLiteral("its folder can't be made")};
     if (std::optional<Failure> failed = openConnection(Access::readWrite))
         return failed;

@@ -61,6 +61,8 @@ private:
 
     QString m_path;
     QString m_connectionName;
+    // Whether the folder was missing at the start, so a write may make it.
+    bool m_mayMakeFolder;
     bool m_isOpen = false;
     bool m_isWritable = false;
     bool m_hasTakenInSettings = false;

@@ -27,6 +27,8 @@ class TestOutsideLinks : public QObject
 private slots:
     void init()
     {
+        // The last test's store finishes its writes before its folder goes.
+        m_store.reset();
         m_dir = std::make_unique<QTemporaryDir>();
         m_store = std::make_unique<KeyValueStore>(m_dir->filePath(QStringLiteral("links.db")));
         OutsideLinks::setOpener(&m_opener);
