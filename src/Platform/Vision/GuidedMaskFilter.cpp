@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int coefficientSide = 600;
+
 cv::Mat boxMean(const cv::Mat &image, int radius)
 {
     cv::Mat mean;
@@ -89,67 +91,64 @@ GuidedMaskFilter::GuidedMaskFilter(int radius, double regularisation)
 {
 }
 
-QImage GuidedMaskFilter::refine(const cv::Mat &mask, const cv::Mat &guide, const QImage &photo) const
+QImage GuidedMaskFilter::refine(const cv::Mat &fullMask, const cv::Mat &fullGuide, const QImage &photo) const
 {
-    CV_Assert(mask.type() == CV_32F && guide.type() == CV_32F && mask.size() == guide.size());
+    CV_Assert(fullMask.type() == CV_32F && fullGuide.type() == CV_32F && fullMask.size() == fullGuide.size());
     const BrightnessReader reader(photo);
     QImage refined(photo.size(), QImage::Format_Grayscale8);
     if (reader.isNull() || refined.isNull())
         return QImage();
 
+    // The coefficients are smooth (box averages of box averages): worked out on at most
+    // coefficientSide pixels, they cost a quarter as much and look the same.
+    cv::Mat guide = fullGuide, mask = fullMask;
+    int radius = m_radius;
+    while (std::max(guide.cols, guide.rows) > coefficientSide && radius > 1) {
+        cv::resize(guide, guide, cv::Size(guide.cols / 2, guide.rows / 2), 0, 0, cv::INTER_AREA);
+        cv::resize(mask, mask, cv::Size(mask.cols / 2, mask.rows / 2), 0, 0, cv::INTER_AREA);
+        radius = std::max(1, radius / 2);
+    }
+
     // q = a * I + b fitted in every window, then the coefficients averaged.
-    const cv::Mat meanI = boxMean(guide, m_radius);
-    const cv::Mat meanP = boxMean(mask, m_radius);
-    const cv::Mat meanIP = boxMean(guide.mul(mask), m_radius);
-    const cv::Mat meanII = boxMean(guide.mul(guide), m_radius);
+    const cv::Mat meanI = boxMean(guide, radius);
+    const cv::Mat meanP = boxMean(mask, radius);
+    const cv::Mat meanIP = boxMean(guide.mul(mask), radius);
+    const cv::Mat meanII = boxMean(guide.mul(guide), radius);
     const cv::Mat covariance = meanIP - meanI.mul(meanP);
     const cv::Mat variance = meanII - meanI.mul(meanI);
     cv::Mat a;
     cv::divide(covariance, variance + m_regularisation, a);
     const cv::Mat b = meanP - a.mul(meanI);
     // Brightness is read as bytes at full resolution; a is scaled to take it so.
-    const cv::Mat meanA = boxMean(a, m_radius) / 255.0;
-    const cv::Mat meanB = boxMean(b, m_radius);
+    const cv::Mat meanA = boxMean(a, radius) / 255.0;
+    const cv::Mat meanB = boxMean(b, radius);
 
     const int width = photo.width(), height = photo.height();
     const int lowWidth = mask.cols, lowHeight = mask.rows;
-    // Pixel centres of the photo on the coefficients' grid, bilinear.
-    std::vector<int> column0(size_t(width), 0);
-    std::vector<float> columnWeight(size_t(width), 0.f);
-    const double stepX = double(lowWidth) / width;
-    for (int x = 0; x < width; ++x) {
-        const double u = std::clamp((x + 0.5) * stepX - 0.5, 0.0, double(lowWidth - 1));
-        column0[size_t(x)] = std::min(int(u), std::max(0, lowWidth - 2));
-        columnWeight[size_t(x)] = float(u - column0[size_t(x)]);
-    }
     const double stepY = double(lowHeight) / height;
-    const bool single = lowWidth < 2;
 
+    // Row by row: the coefficients are interpolated down to the row, widened to the
+    // photo's width with cv::resize (pixel centres on pixel centres, vectorised), and
+    // applied to the row's brightness.
     cv::parallel_for_(cv::Range(0, height), [&](const cv::Range &rows) {
-        std::vector<float> rowA(static_cast<size_t>(lowWidth)), rowB(static_cast<size_t>(lowWidth));
-        std::vector<uchar> bright(static_cast<size_t>(width));
+        cv::Mat rowA(1, lowWidth, CV_32F), rowB(1, lowWidth, CV_32F);
+        cv::Mat wideA, wideB, level;
+        cv::Mat bright(1, width, CV_8U);
         for (int y = rows.start; y < rows.end; ++y) {
             const double v = std::clamp((y + 0.5) * stepY - 0.5, 0.0, double(lowHeight - 1));
             const int y0 = int(v);
             const int y1 = std::min(y0 + 1, lowHeight - 1);
-            const float wy = float(v - y0);
-            const float *a0 = meanA.ptr<float>(y0), *a1 = meanA.ptr<float>(y1);
-            const float *b0 = meanB.ptr<float>(y0), *b1 = meanB.ptr<float>(y1);
-            for (int k = 0; k < lowWidth; ++k) {
-                rowA[size_t(k)] = a0[k] + (a1[k] - a0[k]) * wy;
-                rowB[size_t(k)] = b0[k] + (b1[k] - b0[k]) * wy;
-            }
-            reader.read(y, bright.data());
-            uchar *out = refined.scanLine(y);
-            for (int x = 0; x < width; ++x) {
-                const int k = column0[size_t(x)];
-                const int k1 = single ? k : k + 1;
-                const float wx = columnWeight[size_t(x)];
-                const float ax = rowA[size_t(k)] + (rowA[size_t(k1)] - rowA[size_t(k)]) * wx;
-                const float bx = rowB[size_t(k)] + (rowB[size_t(k1)] - rowB[size_t(k)]) * wx;
-                const float q = ax * bright[size_t(x)] + bx;
-                out[x] = uchar(std::clamp(q, 0.f, 1.f) * 255.f + 0.5f);
-            }
+            const double wy = v - y0;
+            cv::addWeighted(meanA.row(y0), 1 - wy, meanA.row(y1), wy, 0, rowA);
+            cv::addWeighted(meanB.row(y0), 1 - wy, meanB.row(y1), wy, 0, rowB);
+            cv::resize(rowA, wideA, cv::Size(width, 1), 0, 0, cv::INTER_LINEAR);
+            cv::resize(rowB, wideB, cv::Size(width, 1), 0, 0, cv::INTER_LINEAR);
+            reader.read(y, bright.ptr<uchar>());
+            bright.convertTo(level, CV_32F);
+            cv::Mat out(1, width, CV_8U, refined.scanLine(y));
+            // q = a * I + b, in 0 to 1, saturated to bytes.
+            cv::Mat q = wideA.mul(level) + wideB;
+            q.convertTo(out, CV_8U, 255.0);
         }
     }, std::max(1, height / 64));
     return refined;
