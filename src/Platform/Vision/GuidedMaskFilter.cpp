@@ -23,26 +23,13 @@ class BrightnessReader
 public:
     explicit BrightnessReader(const QImage &photo) : m_photo(photo)
     {
-        switch (photo.format()) {
-        case QImage::Format_RGB32:
-        case QImage::Format_ARGB32:
-        case QImage::Format_ARGB32_Premultiplied:
-        case QImage::Format_RGB888:
-        case QImage::Format_RGBX8888:
-        case QImage::Format_RGBA8888:
-        case QImage::Format_RGBA8888_Premultiplied:
-        case QImage::Format_Grayscale8:
-            break;
-        case QImage::Format_Indexed8: {
+        if (!GuidedMaskFilter::readsInPlace(photo.format())) {
+            m_photo = photo.convertToFormat(QImage::Format_Grayscale8);
+        } else if (photo.format() == QImage::Format_Indexed8) {
             const QList<QRgb> colours = photo.colorTable();
             m_palette.fill(0);
             for (int k = 0; k < std::min<int>(256, colours.size()); ++k)
                 m_palette[size_t(k)] = uchar(GuidedMaskFilter::brightness(colours[k]));
-            break;
-        }
-        default:
-            m_photo = photo.convertToFormat(QImage::Format_Grayscale8);
-            break;
         }
     }
 
@@ -84,6 +71,24 @@ private:
     std::array<uchar, 256> m_palette{};
 };
 
+}
+
+bool GuidedMaskFilter::readsInPlace(QImage::Format format)
+{
+    switch (format) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGB888:
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+    case QImage::Format_Grayscale8:
+    case QImage::Format_Indexed8:
+        return true;
+    default:
+        return false;
+    }
 }
 
 GuidedMaskFilter::GuidedMaskFilter(int radius, double regularisation)

@@ -20,9 +20,10 @@ public:
     // of the photo's size, or a null image if its pixels could not be made.
     QImage refine(const cv::Mat &mask, const cv::Mat &guide, const QImage &photo) const;
 
-    // The brightness (0 to 255) of each of the photo's pixels, as used by refine():
-    // the same weights as the low-resolution guide, read straight from the photo's own
-    // format where it can be (RGB32 family, RGB888, RGBA8888, grey and palette).
+    // The formats the vision layer reads in place, without a full-size conversion (RGB32
+    // family, RGB888, RGBA8888 family, grey and palette); and the brightness (0 to 255)
+    // of a pixel, with the same weights as the low-resolution guide.
+    static bool readsInPlace(QImage::Format format);
     static int brightness(QRgb pixel) { return (77 * qRed(pixel) + 150 * qGreen(pixel) + 29 * qBlue(pixel)) >> 8; }
 
 private:

@@ -144,22 +144,10 @@ std::optional<cv::Mat> PersonMaskBuilder::analysisImage(const QImage &bitmap, in
     const cv::Size target(std::max(1, int(std::lround(bitmap.width() * factor))),
                           std::max(1, int(std::lround(bitmap.height() * factor))));
     QImage readable = bitmap;
-    switch (bitmap.format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-    case QImage::Format_RGB888:
-    case QImage::Format_RGBX8888:
-    case QImage::Format_RGBA8888:
-    case QImage::Format_RGBA8888_Premultiplied:
-    case QImage::Format_Grayscale8:
-    case QImage::Format_Indexed8:
-        break;
-    default:
+    if (!GuidedMaskFilter::readsInPlace(bitmap.format())) {
         readable = bitmap.convertToFormat(QImage::Format_RGB32);
         if (readable.isNull())
             return std::nullopt;
-        break;
     }
     auto view = [&](int type) {
         return cv::Mat(readable.height(), readable.width(), type, const_cast<uchar *>(readable.constBits()),

@@ -79,6 +79,7 @@ private slots:
         QTest::newRow("RGB16") << QImage::Format_RGB16 << 0.03;
         // Without colour the model still finds the person, less sharply.
         QTest::newRow("Grayscale8") << QImage::Format_Grayscale8 << 0.08;
+        QTest::newRow("Indexed8") << QImage::Format_Indexed8 << 0.05;
     }
     void pixelFormatsGiveTheSameMask()
     {
