@@ -288,16 +288,29 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
 
         cv::Mat mask(upright.size(), CV_32F, cv::Scalar(0));
         std::vector<Person> people;
-        for (auto &candidate : candidates) {
-            // A detector's box holds the body it matched, a face's estimate only the
-            // usual build: an arm held out or a leg kicking reaches further, and the
-            // whole-photo pass has usually seen it.
+        // A detector's box holds the body it matched, a face's estimate only the usual
+        // build: an arm held out or a leg kicking reaches further, and the whole-photo
+        // pass has usually seen it.
+        std::vector<cv::Rect> reaches, crops;
+        for (const auto &candidate : candidates) {
             cv::Rect reach = candidate.box;
             for (const auto &blob : wholeBlobs)
                 if (overlapShare(blob, candidate.box) > 0.3 && blob.area() < 4 * candidate.box.area())
                     reach |= blob;
-            const cv::Rect crop = cropAround(reach, upright.size());
-            auto outcome = segmentCrop(upright, crop);
+            reaches.push_back(reach);
+            crops.push_back(cropAround(reach, upright.size()));
+        }
+        // The crops are segmented side by side, each on a network of its own.
+        std::vector<std::variant<cv::Mat, ErrorValue>> outcomes(candidates.size());
+        cv::parallel_for_(cv::Range(0, int(candidates.size())), [&](const cv::Range &range) {
+            for (int k = range.start; k < range.end; ++k)
+                outcomes[size_t(k)] = segmentCrop(upright, crops[size_t(k)]);
+        });
+        for (size_t k = 0; k < candidates.size(); ++k) {
+            auto &candidate = candidates[k];
+            const cv::Rect &crop = crops[k];
+            const cv::Rect &reach = reaches[k];
+            const auto &outcome = outcomes[k];
             if (auto *error = std::get_if<ErrorValue>(&outcome))
                 return *error;
             const cv::Mat &cropMask = std::get<cv::Mat>(outcome);

@@ -119,10 +119,12 @@ private slots:
         TestPhotos::writeOverCheckerboard(stored, *mask, QString::fromLatin1(QTest::currentDataTag()));
         for (const QRectF &box : people) {
             const double kept = TestPhotos::meanCoverage(*mask, turnedBox(box, turn));
+            qInfo("person box %.3f,%.3f %.3fx%.3f: alpha %.2f", box.x(), box.y(), box.width(), box.height(), kept);
             QVERIFY2(kept >= 0.8, qPrintable(QStringLiteral("person box %1,%2 kept %3").arg(box.x()).arg(box.y()).arg(kept)));
         }
         for (const QRectF &box : background) {
             const double kept = TestPhotos::meanCoverage(*mask, turnedBox(box, turn));
+            qInfo("background box %.3f,%.3f %.3fx%.3f: alpha %.2f", box.x(), box.y(), box.width(), box.height(), kept);
             QVERIFY2(kept <= 0.1, qPrintable(QStringLiteral("background box %1,%2 kept %3").arg(box.x()).arg(box.y()).arg(kept)));
         }
     }
