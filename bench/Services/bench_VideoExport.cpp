@@ -1,10 +1,22 @@
-// Exports one three-clip project (three 10 s 1080p30 sources, 30 s in all, each trimmed by
-// half a second at both ends) with VideoExportEngine, and runs the ffmpeg command line that
-// does the same work with the same encoder settings: decode, trim, scale to fit, pad to the
-// portrait frame, 60 fps, libx264 and AAC, index at the front. Peak memory is the process's
-// peak resident set (the engine) or ffmpeg's own (through /usr/bin/time): run one benchmark per
-// process (--benchmark_filter) for clean engine figures.
+// Exports one project with VideoExportEngine beside the ffmpeg command line doing the same
+// work with the same encoder settings (decode, trim, scale to fit, pad to the portrait frame,
+// 60 fps, libx264 and AAC, index at the front), and beside the H.264 encoder alone on the
+// engine's own frames, rendered beforehand and held in memory.
+//
+// Two projects: "1080", three 12 s 1080p30 clips to 1080 x 1920; "4K", two 6 s 2160p30 clips to
+// 2160 x 3840; each clip trimmed by half a second at both ends. `--rounds=N` repeats the whole
+// set N times, interleaved, so that a change in the machine's load touches every contender
+// alike. Each result carries the 1-minute load average at its end.
+//
+// Peak memory: ffmpeg's own peak resident set (through /usr/bin/time); for the engine the
+// process's peak, reset before each run (/proc/self/clear_refs), so earlier runs do not count.
+// `QUIVENDA_BENCH_KEEP=folder` keeps each first round's files there, to compare them (PSNR).
 #include "Platform/Media/EncoderSettings.h"
+#include "Platform/Media/ExportPipeline.h"
+#include "Platform/Media/FrameQueue.h"
+#include "Platform/Media/MediaAsset.h"
+#include "Platform/Media/MovieWriter.h"
+#include "Platform/Media/MutableComposition.h"
 #include "Platform/Photos/PhotoLibrary.h"
 #include "Platform/Store/KeyValueStore.h"
 #include "Services/VideoExportEngine.h"
@@ -16,17 +28,33 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
 
 constexpr double trimAtEachEnd = 0.5;
-constexpr double sourceSeconds = 10;
+
+struct Scenario
+{
+    const char *name;
+    QSize sourceSize;
+    int clipCount;
+    double clipSeconds;
+    ExportResolution resolution;
+};
+
+const Scenario scenarios[] = {
+    {"1080", QSize(1920, 1080), 3, 12, ExportResolution::fullHD1080p},
+    {"4K", QSize(3840, 2160), 2, 6, ExportResolution::ultraHD4K},
+};
 
 struct Sources
 {
     QTemporaryDir dir;
-    QStringList clips;
+    QHash<QString, QStringList> clips;
 };
 
 // Runs ffmpeg under /usr/bin/time; `peakKilobytes` gets its peak resident set, `cpuSeconds`
@@ -55,14 +83,20 @@ Sources &sources()
     static Sources made = [] {
         Sources s;
         const QStringList patterns{"testsrc2", "smptehdbars", "rgbtestsrc"};
-        for (int i = 0; i < patterns.size(); ++i) {
-            const QString path = s.dir.filePath(QStringLiteral("source%1.mp4").arg(i));
-            const bool ok = ffmpeg({"-f", "lavfi", "-i", QStringLiteral("%1=s=1920x1080:r=30:d=%2").arg(patterns[i]).arg(sourceSeconds),
-                                    "-f", "lavfi", "-i", QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(300 + 100 * i).arg(sourceSeconds),
-                                    "-c:v", "libx264", "-preset", "veryfast", "-crf", "18", "-pix_fmt", "yuv420p", "-c:a", "aac", path});
-            if (!ok)
-                qFatal("could not make the benchmark's source clips");
-            s.clips.append(path);
+        for (const Scenario &scenario : scenarios) {
+            for (int i = 0; i < scenario.clipCount; ++i) {
+                const QString path = s.dir.filePath(QStringLiteral("%1-source%2.mp4").arg(scenario.name).arg(i));
+                const QString picture = QStringLiteral("%1=s=%2x%3:r=30:d=%4")
+                                            .arg(patterns[i])
+                                            .arg(scenario.sourceSize.width())
+                                            .arg(scenario.sourceSize.height())
+                                            .arg(scenario.clipSeconds);
+                const QString sound = QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(300 + 100 * i).arg(scenario.clipSeconds);
+                if (!ffmpeg({"-f", "lavfi", "-i", picture, "-f", "lavfi", "-i", sound, "-c:v", "libx264", "-preset", "veryfast",
+                             "-crf", "18", "-pix_fmt", "yuv420p", "-c:a", "aac", path}))
+                    qFatal("could not make the benchmark's source clips");
+                s.clips[scenario.name].append(path);
+            }
         }
         QDir().mkpath(s.dir.filePath("tmp"));
         qputenv("TMPDIR", QFile::encodeName(s.dir.filePath("tmp")));
@@ -73,22 +107,38 @@ Sources &sources()
     return made;
 }
 
-ProjectItem benchProject()
+ProjectItem benchProject(const Scenario &scenario)
 {
     QList<VideoClip> clips;
-    for (const QString &path : sources().clips)
-        clips.append(VideoClip(QUuid::createUuid(), path, "clip", sourceSeconds, trimAtEachEnd, sourceSeconds - trimAtEachEnd, 1, 1,
-                               false, false, 0));
+    for (const QString &path : sources().clips[scenario.name])
+        clips.append(VideoClip(QUuid::createUuid(), path, "clip", scenario.clipSeconds, trimAtEachEnd,
+                               scenario.clipSeconds - trimAtEachEnd, 1, 1, false, false, 0));
     return ProjectItem(QUuid::createUuid(), "Bench", QDateTime::currentDateTimeUtc(), 27, AspectRatioMode::portrait9x16,
-                       ExportResolution::fullHD1080p, false, clips, {}, {}, ColorGradingModel());
+                       scenario.resolution, false, clips, {}, {}, ColorGradingModel());
 }
 
-double peakMegabytes()
+// The engine's plan for the project's video alone: the same segments and frame count.
+ExportPlan videoPlan(const Scenario &scenario, const QString &outputPath)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    MutableComposition composition;
+    CompositionTrack *track = composition.addMutableTrack(MediaType::video);
+    MediaTime cursor = MediaTime::zero();
+    for (const QString &path : sources().clips[scenario.name]) {
+        const AssetTrack source = MediaAsset::readTracks(path, MediaType::video).value().first();
+        const MediaTimeRange range{MediaTime::fromSeconds(trimAtEachEnd, MediaTime::clipTimescale),
+                                   MediaTime::fromSeconds(scenario.clipSeconds - 2 * trimAtEachEnd, MediaTime::clipTimescale)};
+        track->insertTimeRange(range, source, cursor);
+        cursor = cursor + range.duration;
+    }
+    ExportPlan plan;
+    plan.outputPath = outputPath;
+    plan.outputSize = scenario.resolution.dimensions();
+    plan.frameCount = int64_t(std::ceil(cursor.seconds() * plan.frameRateNumerator / plan.frameRateDenominator - 1e-9));
+    plan.videoSegments = track->segments();
+    plan.moveIndexToFront = true;
+    return plan;
 }
+
 
 double cpuSecondsSoFar()
 {
@@ -96,6 +146,40 @@ double cpuSecondsSoFar()
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](timeval t) { return t.tv_sec + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void resetPeakMemory()
+{
+    QFile refs("/proc/self/clear_refs");
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+double peakMegabytesSinceReset()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+double loadAverage()
+{
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
+void keep(const QString &path, const QString &name)
+{
+    const QByteArray folder = qgetenv("QUIVENDA_BENCH_KEEP");
+    if (folder.isEmpty())
+        return;
+    const QString target = QDir(QString::fromLocal8Bit(folder)).filePath(name);
+    QFile::remove(target);
+    QFile::copy(path, target);
 }
 
 void removeExports()
@@ -106,45 +190,49 @@ void removeExports()
     QDir(sources().dir.filePath("library")).removeRecursively();
 }
 
-void BM_EngineExport(benchmark::State &state)
+void engineExport(benchmark::State &state, const Scenario &scenario, int round)
 {
-    const ExportResolution resolution = state.range(0) == 4 ? ExportResolution::ultraHD4K : ExportResolution::fullHD1080p;
-    const ProjectItem project = benchProject();
+    const ProjectItem project = benchProject(scenario);
+    resetPeakMemory();
     const double cpuBefore = cpuSecondsSoFar();
     for (auto _ : state) {
         VideoExportEngine engine;
-        const Result<QUrl> result = QCoro::waitFor(engine.exportProject(project, resolution));
+        const Result<QUrl> result = QCoro::waitFor(engine.exportProject(project, scenario.resolution));
         if (!result.hasValue()) {
             state.SkipWithError(qPrintable(result.error().message));
             break;
         }
         state.PauseTiming();
+        if (round == 1)
+            keep(result.value().toLocalFile(), QStringLiteral("engine-%1.mp4").arg(scenario.name));
         removeExports();
         state.ResumeTiming();
     }
-    state.counters["peak_MB"] = peakMegabytes();
     state.counters["cpu_s"] = cpuSecondsSoFar() - cpuBefore;
+    state.counters["peak_MB"] = peakMegabytesSinceReset();
+    state.counters["load"] = loadAverage();
 }
 
-void BM_FfmpegCommandLine(benchmark::State &state)
+void commandLine(benchmark::State &state, const Scenario &scenario, int round)
 {
-    const QSize size = state.range(0) == 4 ? QSize(2160, 3840) : QSize(1080, 1920);
+    const QSize size = scenario.resolution.dimensions();
     const QString box = QStringLiteral("%1:%2").arg(size.width()).arg(size.height());
+    const QStringList &clips = sources().clips[scenario.name];
     QStringList arguments;
     QString graph;
     QString joined;
-    for (int i = 0; i < sources().clips.size(); ++i) {
-        arguments += {"-i", sources().clips[i]};
+    for (int i = 0; i < clips.size(); ++i) {
+        arguments += {"-i", clips[i]};
         graph += QStringLiteral("[%1:v]trim=%2:%3,setpts=PTS-STARTPTS,scale=%4:force_original_aspect_ratio=decrease,"
                                 "pad=%4:(ow-iw)/2:(oh-ih)/2:black,fps=60,format=yuv420p[v%1];"
                                 "[%1:a]atrim=%2:%3,asetpts=PTS-STARTPTS[a%1];")
                      .arg(i)
                      .arg(trimAtEachEnd)
-                     .arg(sourceSeconds - trimAtEachEnd)
+                     .arg(scenario.clipSeconds - trimAtEachEnd)
                      .arg(box);
         joined += QStringLiteral("[v%1][a%1]").arg(i);
     }
-    graph += joined + QStringLiteral("concat=n=%1:v=1:a=1[v][a]").arg(sources().clips.size());
+    graph += joined + QStringLiteral("concat=n=%1:v=1:a=1[v][a]").arg(clips.size());
     const QString output = sources().dir.filePath("tmp/cli.mp4");
     arguments += {"-filter_complex", graph, "-map", "[v]", "-map", "[a]",
                   "-c:v", EncoderSettings::videoEncoder, "-preset", EncoderSettings::x264Preset,
@@ -160,22 +248,90 @@ void BM_FfmpegCommandLine(benchmark::State &state)
             break;
         }
         state.PauseTiming();
+        if (round == 1)
+            keep(output, QStringLiteral("cli-%1.mp4").arg(scenario.name));
         QFile::remove(output);
         state.ResumeTiming();
     }
-    state.counters["peak_MB"] = peakKilobytes / 1024.0;
     state.counters["cpu_s"] = cpuSeconds;
+    state.counters["peak_MB"] = peakKilobytes / 1024.0;
+    state.counters["load"] = loadAverage();
+}
+
+// The floor under any export of these frames: H.264 encoding and muxing alone, fed the
+// engine's rendered frames from memory (each distinct picture once, shared by its slots).
+void encoderAlone(benchmark::State &state, const Scenario &scenario, int)
+{
+    const ExportPlan plan = videoPlan(scenario, sources().dir.filePath("tmp/encoder.mp4"));
+    FrameQueue queue(size_t(plan.frameCount) + 1);
+    std::optional<ErrorValue> renderError;
+    ExportPipeline::renderVideo(plan, queue, renderError);
+    std::vector<FramePtr> frames;
+    while (FramePtr frame = queue.pop())
+        frames.push_back(std::move(frame));
+    if (renderError || int64_t(frames.size()) != plan.frameCount) {
+        state.SkipWithError("could not render the frames beforehand");
+        return;
+    }
+    const double cpuBefore = cpuSecondsSoFar();
+    for (auto _ : state) {
+        MovieWriter writer;
+        std::optional<ErrorValue> error = writer.open(plan);
+        for (size_t i = 0; !error && i < frames.size(); ++i)
+            error = writer.writeVideo(frames[i].get());
+        if (!error)
+            error = writer.finish();
+        if (error) {
+            state.SkipWithError(qPrintable(error->message));
+            break;
+        }
+        state.PauseTiming();
+        QFile::remove(plan.outputPath);
+        state.ResumeTiming();
+    }
+    state.counters["cpu_s"] = cpuSecondsSoFar() - cpuBefore;
+    state.counters["load"] = loadAverage();
+}
+
+using Contender = void (*)(benchmark::State &, const Scenario &, int);
+
+void registerRound(int round)
+{
+    const struct
+    {
+        const char *name;
+        Contender run;
+        bool alsoAt4K;
+    } contenders[] = {{"Engine", engineExport, true}, {"CommandLine", commandLine, true}, {"EncoderAlone", encoderAlone, false}};
+    for (const Scenario &scenario : scenarios) {
+        for (const auto &contender : contenders) {
+            if (!contender.alsoAt4K && scenario.resolution == ExportResolution::ultraHD4K)
+                continue;
+            const std::string name = std::string(contender.name) + "/" + scenario.name + "/round:" + std::to_string(round);
+            benchmark::RegisterBenchmark(name.c_str(), [run = contender.run, &scenario, round](benchmark::State &state) {
+                run(state, scenario, round);
+            })->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+        }
+    }
 }
 
 }
-
-BENCHMARK(BM_EngineExport)->Arg(1080)->Arg(4)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_FfmpegCommandLine)->Arg(1080)->Arg(4)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    int rounds = 1;
+    std::vector<char *> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0)
+            rounds = std::max(1, std::atoi(argv[i] + 9));
+        else
+            rest.push_back(argv[i]);
+    }
+    int restCount = int(rest.size());
+    benchmark::Initialize(&restCount, rest.data());
+    for (int round = 1; round <= rounds; ++round)
+        registerRound(round);
     sources();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,22 +6,63 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtConcurrent>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <qcorofuture.h>
 
 namespace {
 
 const QString domain = QStringLiteral("PhotoLibrary");
 
-QCoro::Task<std::optional<ErrorValue>> awaitCopy(QFuture<std::optional<ErrorValue>> copy)
+QCoro::Task<Result<QString>> awaitMove(QFuture<Result<QString>> move)
 {
-    co_return co_await copy;
+    co_return co_await move;
+}
+
+ErrorValue notMoved(const QString &folder, const QString &reason)
+{
+    return ErrorValue{domain, 3, QStringLiteral("The video cannot be moved into %1: %2.").arg(folder, reason)};
+}
+
+enum class Placed { done, nameTaken, failed };
+
+// Across file systems a rename is refused; the copy goes through a temporary file in the
+// folder, so a name taken meanwhile is never overwritten and a failed copy leaves nothing.
+Placed copyThenRemove(const QString &filePath, const QString &target, QString *reason)
+{
+    QFile source(filePath);
+    if (source.copy(target)) {
+        QFile::remove(filePath);
+        return Placed::done;
+    }
+    if (QFileInfo::exists(target))
+        return Placed::nameTaken;
+    *reason = source.errorString();
+    return Placed::failed;
+}
+
+Placed place(const QString &filePath, const QString &target, QString *reason)
+{
+    const QByteArray from = QFile::encodeName(filePath);
+    const QByteArray to = QFile::encodeName(target);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return Placed::done;
+    const int error = errno;
+    if (error == EEXIST)
+        return Placed::nameTaken;
+    // EINVAL: the file system cannot refuse to overwrite in a rename.
+    if (error == EXDEV || error == EINVAL)
+        return copyThenRemove(filePath, target, reason);
+    *reason = qt_error_string(error);
+    return Placed::failed;
 }
 
 }
 
 PhotoLibrary::PhotoLibrary()
 {
-    m_copies.setMaxThreadCount(1);
+    m_moves.setMaxThreadCount(1);
 }
 
 PhotoLibrary &PhotoLibrary::shared()
@@ -40,12 +81,12 @@ QString PhotoLibrary::folder() const
     return QDir(movies).filePath(QStringLiteral("Quivenda"));
 }
 
-QCoro::Task<std::optional<ErrorValue>> PhotoLibrary::addVideo(const QString &filePath)
+QCoro::Task<Result<QString>> PhotoLibrary::addVideo(const QString &filePath)
 {
-    return awaitCopy(QtConcurrent::run(&m_copies, [filePath, folder = folder()] { return copyIntoFolder(filePath, folder); }));
+    return awaitMove(QtConcurrent::run(&m_moves, [filePath, folder = folder()] { return moveIntoFolder(filePath, folder); }));
 }
 
-std::optional<ErrorValue> PhotoLibrary::copyIntoFolder(const QString &filePath, const QString &folder, QString *copiedPath)
+Result<QString> PhotoLibrary::moveIntoFolder(const QString &filePath, const QString &folder)
 {
     const QFileInfo source(filePath);
     if (!source.isFile())
@@ -61,14 +102,15 @@ std::optional<ErrorValue> PhotoLibrary::copyIntoFolder(const QString &filePath, 
         const QString candidate = target.filePath(name);
         if (QFileInfo::exists(candidate))
             continue;
-        // QFile::copy refuses an existing target, so a name taken meanwhile is never overwritten.
-        if (QFile::copy(filePath, candidate)) {
-            if (copiedPath)
-                *copiedPath = candidate;
-            return std::nullopt;
+        QString reason;
+        switch (place(filePath, candidate, &reason)) {
+        case Placed::done:
+            return candidate;
+        case Placed::nameTaken:
+            continue;
+        case Placed::failed:
+            return notMoved(folder, reason);
         }
-        if (!QFileInfo::exists(candidate))
-            return ErrorValue{domain, 3, QStringLiteral("The video cannot be copied into %1.").arg(folder)};
     }
-    return ErrorValue{domain, 3, QStringLiteral("The video cannot be copied into %1.").arg(folder)};
+    return notMoved(folder, qt_error_string(EEXIST));
 }

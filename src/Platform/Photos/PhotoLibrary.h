@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/ErrorValue.h"
+#include "Utils/Result.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -8,7 +9,8 @@
 #include <optional>
 
 // The user's library of videos on a desktop: a "Quivenda" folder under the Movies (Videos)
-// location. Adding a video copies the file there under a name that is not taken yet.
+// location. Adding a video moves the file there under a name that is not taken yet, so a
+// finished export leaves no second copy behind.
 class PhotoLibrary
 {
 public:
@@ -20,16 +22,18 @@ public:
     // The folder new videos go to, from the standard key-value store. Main thread only.
     QString folder() const;
 
-    // Copies the file into the folder (made when missing) on a worker thread; none on success,
-    // else why it failed. Copies never overwrite: a taken name gets " 2", " 3"... before its suffix.
-    QCoro::Task<std::optional<ErrorValue>> addVideo(const QString &filePath);
+    // Moves the file into the folder (made when missing) on a worker thread: renamed when both
+    // are on one file system, else copied and the original removed. Gives the library's file,
+    // or why it failed, the original then left where it was. Never overwrites: a taken name
+    // gets " 2", " 3"... before its suffix.
+    QCoro::Task<Result<QString>> addVideo(const QString &filePath);
 
-    // The copy itself, synchronously; the path of the new file or the error.
-    static std::optional<ErrorValue> copyIntoFolder(const QString &filePath, const QString &folder, QString *copiedPath = nullptr);
+    // The move itself, synchronously.
+    static Result<QString> moveIntoFolder(const QString &filePath, const QString &folder);
 
 private:
     PhotoLibrary();
 
-    // One copy at a time, so two additions never pick the same free name.
-    QThreadPool m_copies;
+    // One move at a time, so two additions never pick the same free name.
+    QThreadPool m_moves;
 };
