@@ -82,22 +82,6 @@ Sources &sources()
 {
     static Sources made = [] {
         Sources s;
-        const QStringList patterns{"testsrc2", "smptehdbars", "rgbtestsrc"};
-        for (const Scenario &scenario : scenarios) {
-            for (int i = 0; i < scenario.clipCount; ++i) {
-                const QString path = s.dir.filePath(QStringLiteral("%1-source%2.mp4").arg(scenario.name).arg(i));
-                const QString picture = QStringLiteral("%1=s=%2x%3:r=30:d=%4")
-                                            .arg(patterns[i])
-                                            .arg(scenario.sourceSize.width())
-                                            .arg(scenario.sourceSize.height())
-                                            .arg(scenario.clipSeconds);
-                const QString sound = QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(300 + 100 * i).arg(scenario.clipSeconds);
-                if (!ffmpeg({"-f", "lavfi", "-i", picture, "-f", "lavfi", "-i", sound, "-c:v", "libx264", "-preset", "veryfast",
-                             "-crf", "18", "-pix_fmt", "yuv420p", "-c:a", "aac", path}))
-                    qFatal("could not make the benchmark's source clips");
-                s.clips[scenario.name].append(path);
-            }
-        }
         QDir().mkpath(s.dir.filePath("tmp"));
         qputenv("TMPDIR", QFile::encodeName(s.dir.filePath("tmp")));
         KeyValueStore::setStandardLocation(s.dir.filePath("settings"));
@@ -107,10 +91,31 @@ Sources &sources()
     return made;
 }
 
+// The scenario's source clips, made when first asked for, outside any timing.
+const QStringList &clipsOf(const Scenario &scenario)
+{
+    QStringList &clips = sources().clips[scenario.name];
+    const QStringList patterns{"testsrc2", "smptehdbars", "rgbtestsrc"};
+    for (int i = int(clips.size()); i < scenario.clipCount; ++i) {
+        const QString path = sources().dir.filePath(QStringLiteral("%1-source%2.mp4").arg(scenario.name).arg(i));
+        const QString picture = QStringLiteral("%1=s=%2x%3:r=30:d=%4")
+                                    .arg(patterns[i])
+                                    .arg(scenario.sourceSize.width())
+                                    .arg(scenario.sourceSize.height())
+                                    .arg(scenario.clipSeconds);
+        const QString sound = QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(300 + 100 * i).arg(scenario.clipSeconds);
+        if (!ffmpeg({"-f", "lavfi", "-i", picture, "-f", "lavfi", "-i", sound, "-c:v", "libx264", "-preset", "veryfast", "-crf",
+                     "18", "-pix_fmt", "yuv420p", "-c:a", "aac", path}))
+            qFatal("could not make the benchmark's source clips");
+        clips.append(path);
+    }
+    return clips;
+}
+
 ProjectItem benchProject(const Scenario &scenario)
 {
     QList<VideoClip> clips;
-    for (const QString &path : sources().clips[scenario.name])
+    for (const QString &path : clipsOf(scenario))
         clips.append(VideoClip(QUuid::createUuid(), path, "clip", scenario.clipSeconds, trimAtEachEnd,
                                scenario.clipSeconds - trimAtEachEnd, 1, 1, false, false, 0));
     return ProjectItem(QUuid::createUuid(), "Bench", QDateTime::currentDateTimeUtc(), 27, AspectRatioMode::portrait9x16,
@@ -123,7 +128,7 @@ ExportPlan videoPlan(const Scenario &scenario, const QString &outputPath)
     MutableComposition composition;
     CompositionTrack *track = composition.addMutableTrack(MediaType::video);
     MediaTime cursor = MediaTime::zero();
-    for (const QString &path : sources().clips[scenario.name]) {
+    for (const QString &path : clipsOf(scenario)) {
         const AssetTrack source = MediaAsset::readTracks(path, MediaType::video).value().first();
         const MediaTimeRange range{MediaTime::fromSeconds(trimAtEachEnd, MediaTime::clipTimescale),
                                    MediaTime::fromSeconds(scenario.clipSeconds - 2 * trimAtEachEnd, MediaTime::clipTimescale)};
@@ -217,7 +222,7 @@ void commandLine(benchmark::State &state, const Scenario &scenario, int round)
 {
     const QSize size = scenario.resolution.dimensions();
     const QString box = QStringLiteral("%1:%2").arg(size.width()).arg(size.height());
-    const QStringList &clips = sources().clips[scenario.name];
+    const QStringList &clips = clipsOf(scenario);
     QStringList arguments;
     QString graph;
     QString joined;

@@ -375,6 +375,19 @@ private slots:
             QFile::remove(QDir(m_exports).filePath(name));
     }
 
+    void anEngineGoneMidExportLeavesNoFile()
+    {
+        const QStringList libraryBefore = libraryFiles();
+        auto *engine = new VideoExportEngine;
+        QVERIFY(engine->startExport(project({{"silent.mp4", 0, 3}, {"colours.mp4", 0, 3}}), "1080p Full HD"));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->progress() > 0, 20000);
+        QVERIFY(engine->isExporting());
+        delete engine;
+        // Its half-written movie went with it, and nothing reached the library.
+        QCOMPARE(exportedFiles(), QStringList());
+        QCOMPARE(libraryFiles(), libraryBefore);
+    }
+
     void phoneVideosComeOutUpright_data()
     {
         QTest::addColumn<QString>("file");

@@ -23,18 +23,11 @@ constexpr size_t framesInFlight = 6;
 
 using OpenedReader = Result<std::unique_ptr<VideoSegmentReader>>;
 
-// Opens a segment's reader and decodes up to its first picture, so that the switch to the
-// next segment does not stall the encoder while a file is opened and a key frame decoded.
+// Opens the next segment's reader while the current one plays, so that its file is open and
+// its first pictures decoded by the time the switch comes, with no stall of the encoder.
 std::future<OpenedReader> openAhead(const CompositionSegment &segment)
 {
-    return std::async(std::launch::async, [segment] {
-        OpenedReader opened = VideoSegmentReader::open(segment);
-        if (opened.hasValue()) {
-            bool changed = false;
-            opened.value()->frameAt(segment.sourceRange.start.seconds(), &changed);
-        }
-        return opened;
-    });
+    return std::async(std::launch::async, [segment] { return VideoSegmentReader::open(segment); });
 }
 
 }

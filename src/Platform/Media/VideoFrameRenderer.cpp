@@ -62,6 +62,14 @@ void turnPlane(const uint8_t *source, int sourceStride, int width, int height, u
 
 constexpr size_t largestPool = 16;
 
+int scalingThreads(QSize target)
+{
+    constexpr qint64 pixelsPerThread = 500000;
+    const qint64 pixels = qint64(target.width()) * target.height();
+    const qint64 most = qMin(QThread::idealThreadCount(), 16);
+    return int(std::clamp<qint64>((pixels + pixelsPerThread - 1) / pixelsPerThread, 1, std::max<qint64>(most, 1)));
+}
+
 }
 
 FramePtr VideoFrameRenderer::newFrame(QSize size) const
@@ -115,8 +123,9 @@ SwsContext *VideoFrameRenderer::scalerFor(const AVFrame *picture, QSize target)
     av_opt_set_int(scaler.get(), "dsth", target.height(), 0);
     av_opt_set_int(scaler.get(), "dst_format", AV_PIX_FMT_YUV420P, 0);
     av_opt_set_int(scaler.get(), "sws_flags", SWS_BICUBIC, 0);
-    // One scaling thread cannot keep up at 4K; slices spread over the cores.
-    av_opt_set_int(scaler.get(), "threads", qBound(1, QThread::idealThreadCount(), 16), 0);
+    // One scaling thread cannot keep up at 4K; slices spread over the cores. More slices than
+    // the picture needs only cost wake-ups while the encoder wants every core.
+    av_opt_set_int(scaler.get(), "threads", scalingThreads(target), 0);
     if (sws_init_context(scaler.get(), nullptr, nullptr) < 0)
         return nullptr;
     SwsContext *result = scaler.get();
