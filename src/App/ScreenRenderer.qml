@@ -19,6 +19,25 @@ Window {
         anchors.fill: parent
     }
 
+    // The studios are drawn here over a session of their own on the first project, as
+    // the editor's sheet presents them.
+    VideoEditorViewModel { id: studioSession }
+    Sheet {
+        id: studioSheet
+        property string studio: ""
+        isPresented: studio !== ""
+        content: studio === "templates" ? templatesStudio : stickersStudio
+        onDismissed: studio = ""
+    }
+    Component {
+        id: templatesStudio
+        ViralTemplatesStudioView { viewModel: studioSession }
+    }
+    Component {
+        id: stickersStudio
+        StickersGifsStudioView { viewModel: studioSession }
+    }
+
     property var steps: []
     property int stepIndex: 0
 
@@ -74,6 +93,21 @@ Window {
             add("editor-cover", () => root.activeEditingProject = root.projectsViewModel.projectAt(0))
             add("photo-studio-cover", () => { root.activeEditingProject = null; root.showingPhotoStudio = true })
             add("home-after-covers", () => { root.showingPhotoStudio = false; root.selectedTab = 0 })
+        }
+        for (const mode of ["light", "dark"]) {
+            const add = (name, action) => list.push({ name: name + "-" + mode, action: action })
+            add("studio-templates", () => {
+                setScheme(mode)
+                studioSession.project = root.projectsViewModel.projectAt(0)
+                studioSheet.studio = "templates"
+            })
+            add("studio-stickers", () => studioSheet.studio = "stickers")
+            add("studio-stickers-search", () => {
+                const studio = studioSheet.contentItem
+                studio.searchText = "party"
+                studio.selectedTab = 2
+            })
+            add("after-studios", () => studioSheet.studio = "")
         }
         for (const mode of ["light", "dark"]) {
             list.push({ name: "projects-many-scrolled-" + mode, action: () => {
