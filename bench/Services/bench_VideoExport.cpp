@@ -8,8 +8,9 @@
 // set N times, interleaved, so that a change in the machine's load touches every contender
 // alike. Each result carries the 1-minute load average at its end.
 //
-// Peak memory: ffmpeg's own peak resident set (through /usr/bin/time); for the engine the
-// process's peak, reset before each run (/proc/self/clear_refs), so earlier runs do not count.
+// Time, CPU time and peak memory of the engine and of ffmpeg are each those of a process of its
+// own, measured alike through /usr/bin/time; the engine's process is this program, started
+// with --export-once.
 // `QUIVENDA_BENCH_KEEP=folder` keeps each first round's files there, to compare them (PSNR).
 #include "Platform/Media/EncoderSettings.h"
 #include "Platform/Media/ExportPipeline.h"
@@ -54,18 +55,22 @@ const Scenario scenarios[] = {
 struct Sources
 {
     QTemporaryDir dir;
+    // The temporary folder, or the parent's when this process is an engine run.
+    QString folder;
     QHash<QString, QStringList> clips;
+
+    QString filePath(const QString &name) const { return QDir(folder).filePath(name); }
 };
 
-// Runs ffmpeg under /usr/bin/time; `peakKilobytes` gets its peak resident set, `cpuSeconds`
+// Runs a program under /usr/bin/time; `peakKilobytes` gets its peak resident set, `cpuSeconds`
 // its user and system time.
-bool ffmpeg(const QStringList &arguments, double *peakKilobytes = nullptr, double *cpuSeconds = nullptr)
+bool runTimed(const QString &program, const QStringList &arguments, double *peakKilobytes = nullptr, double *cpuSeconds = nullptr)
 {
     QTemporaryDir scratch;
     const QString report = scratch.filePath("peak");
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start("/usr/bin/time", QStringList{"-o", report, "-f", "%M %U %S", "ffmpeg", "-y", "-nostdin", "-loglevel", "error"} + arguments);
+    process.start("/usr/bin/time", QStringList{"-o", report, "-f", "%M %U %S", program} + arguments);
     const bool ok = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     QFile peak(report);
     if (peak.open(QIODevice::ReadOnly)) {
@@ -78,14 +83,26 @@ bool ffmpeg(const QStringList &arguments, double *peakKilobytes = nullptr, doubl
     return ok;
 }
 
+bool ffmpeg(const QStringList &arguments, double *peakKilobytes = nullptr, double *cpuSeconds = nullptr)
+{
+    return runTimed("ffmpeg", QStringList{"-y", "-nostdin", "-loglevel", "error"} + arguments, peakKilobytes, cpuSeconds);
+}
+
+// The engine runs in a process of its own, started from this program, so that its time and
+// peak memory are measured like ffmpeg's and no earlier run's memory counts.
+constexpr const char *exportOnceOption = "--export-once=";
+constexpr const char *sourcesFolderVariable = "QUIVENDA_BENCH_SOURCES";
+
 Sources &sources()
 {
     static Sources made = [] {
         Sources s;
-        QDir().mkpath(s.dir.filePath("tmp"));
-        qputenv("TMPDIR", QFile::encodeName(s.dir.filePath("tmp")));
-        KeyValueStore::setStandardLocation(s.dir.filePath("settings"));
-        KeyValueStore::standard().setValue(PhotoLibrary::folderKey, s.dir.filePath("library"));
+        const QString given = qEnvironmentVariable(sourcesFolderVariable);
+        s.folder = given.isEmpty() ? s.dir.path() : given;
+        QDir().mkpath(s.filePath("tmp"));
+        qputenv("TMPDIR", QFile::encodeName(s.filePath("tmp")));
+        KeyValueStore::setStandardLocation(s.filePath("settings"));
+        KeyValueStore::standard().setValue(PhotoLibrary::folderKey, s.filePath("library"));
         return s;
     }();
     return made;
@@ -97,7 +114,11 @@ const QStringList &clipsOf(const Scenario &scenario)
     QStringList &clips = sources().clips[scenario.name];
     const QStringList patterns{"testsrc2", "smptehdbars", "rgbtestsrc"};
     for (int i = int(clips.size()); i < scenario.clipCount; ++i) {
-        const QString path = sources().dir.filePath(QStringLiteral("%1-source%2.mp4").arg(scenario.name).arg(i));
+        const QString path = sources().filePath(QStringLiteral("%1-source%2.mp4").arg(scenario.name).arg(i));
+        if (QFile::exists(path)) {
+            clips.append(path);
+            continue;
+        }
         const QString picture = QStringLiteral("%1=s=%2x%3:r=30:d=%4")
                                     .arg(patterns[i])
                                     .arg(scenario.sourceSize.width())
@@ -153,24 +174,6 @@ double cpuSecondsSoFar()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void resetPeakMemory()
-{
-    QFile refs("/proc/self/clear_refs");
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
-double peakMegabytesSinceReset()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
 double loadAverage()
 {
     double load[1] = {0};
@@ -189,32 +192,52 @@ void keep(const QString &path, const QString &name)
 
 void removeExports()
 {
-    QDir tmp(sources().dir.filePath("tmp"));
+    QDir tmp(sources().filePath("tmp"));
     for (const QString &name : tmp.entryList({"*.mp4"}, QDir::Files))
         tmp.remove(name);
-    QDir(sources().dir.filePath("library")).removeRecursively();
+    QDir(sources().filePath("library")).removeRecursively();
+}
+
+// In the engine's own process: one export of the scenario's project; 0 when it succeeded.
+int exportOnce(const QString &scenarioName, const QString &keepAs)
+{
+    for (const Scenario &scenario : scenarios) {
+        if (scenarioName != QLatin1String(scenario.name))
+            continue;
+        VideoExportEngine engine;
+        const Result<QUrl> result = QCoro::waitFor(engine.exportProject(benchProject(scenario), scenario.resolution));
+        if (!result.hasValue()) {
+            qWarning("%s", qPrintable(result.error().message));
+            return 1;
+        }
+        if (!keepAs.isEmpty())
+            keep(result.value().toLocalFile(), keepAs);
+        QFile::remove(result.value().toLocalFile());
+        return 0;
+    }
+    return 2;
 }
 
 void engineExport(benchmark::State &state, const Scenario &scenario, int round)
 {
-    const ProjectItem project = benchProject(scenario);
-    resetPeakMemory();
-    const double cpuBefore = cpuSecondsSoFar();
+    clipsOf(scenario);
+    qputenv(sourcesFolderVariable, QFile::encodeName(sources().folder));
+    QStringList arguments{QString::fromLatin1(exportOnceOption) + scenario.name};
+    if (round == 1)
+        arguments.append(QStringLiteral("engine-%1.mp4").arg(scenario.name));
+    double peakKilobytes = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
-        VideoExportEngine engine;
-        const Result<QUrl> result = QCoro::waitFor(engine.exportProject(project, scenario.resolution));
-        if (!result.hasValue()) {
-            state.SkipWithError(qPrintable(result.error().message));
+        if (!runTimed(QCoreApplication::applicationFilePath(), arguments, &peakKilobytes, &cpuSeconds)) {
+            state.SkipWithError("the engine's export failed");
             break;
         }
         state.PauseTiming();
-        if (round == 1)
-            keep(result.value().toLocalFile(), QStringLiteral("engine-%1.mp4").arg(scenario.name));
         removeExports();
         state.ResumeTiming();
     }
-    state.counters["cpu_s"] = cpuSecondsSoFar() - cpuBefore;
-    state.counters["peak_MB"] = peakMegabytesSinceReset();
+    state.counters["cpu_s"] = cpuSeconds;
+    state.counters["peak_MB"] = peakKilobytes / 1024.0;
     state.counters["load"] = loadAverage();
 }
 
@@ -238,7 +261,7 @@ void commandLine(benchmark::State &state, const Scenario &scenario, int round)
         joined += QStringLiteral("[v%1][a%1]").arg(i);
     }
     graph += joined + QStringLiteral("concat=n=%1:v=1:a=1[v][a]").arg(clips.size());
-    const QString output = sources().dir.filePath("tmp/cli.mp4");
+    const QString output = sources().filePath("tmp/cli.mp4");
     arguments += {"-filter_complex", graph, "-map", "[v]", "-map", "[a]",
                   "-c:v", EncoderSettings::videoEncoder, "-preset", EncoderSettings::x264Preset,
                   "-crf", QString::number(EncoderSettings::x264Crf), "-profile:v", EncoderSettings::x264Profile,
@@ -267,7 +290,7 @@ void commandLine(benchmark::State &state, const Scenario &scenario, int round)
 // engine's rendered frames from memory (each distinct picture once, shared by its slots).
 void encoderAlone(benchmark::State &state, const Scenario &scenario, int)
 {
-    const ExportPlan plan = videoPlan(scenario, sources().dir.filePath("tmp/encoder.mp4"));
+    const ExportPlan plan = videoPlan(scenario, sources().filePath("tmp/encoder.mp4"));
     FrameQueue queue(size_t(plan.frameCount) + 1);
     std::optional<ErrorValue> renderError;
     ExportPipeline::renderVideo(plan, queue, renderError);
@@ -325,6 +348,9 @@ void registerRound(int round)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc >= 2 && std::strncmp(argv[1], exportOnceOption, std::strlen(exportOnceOption)) == 0)
+        return exportOnce(QString::fromLocal8Bit(argv[1] + std::strlen(exportOnceOption)),
+                          argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString());
     int rounds = 1;
     std::vector<char *> rest;
     for (int i = 0; i < argc; ++i) {

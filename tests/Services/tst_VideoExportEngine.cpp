@@ -79,16 +79,25 @@ class TestVideoExportEngine : public QObject
 
     // Runs one test function of this program as the unprivileged user "nobody", with the
     // temporary folder back at the system's, so that it makes its fixtures in a folder it owns.
+    // The program runs from a copy that user can reach, wherever the build lies.
     void runAsUnprivilegedUser(const QString &testFunction)
     {
+        QTemporaryDir reachable(QStringLiteral("/tmp/quivenda-unprivileged-XXXXXX"));
+        QVERIFY(reachable.isValid());
+        const QFile::Permissions everyoneRuns = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(reachable.path(), everyoneRuns));
+        const QString program = reachable.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+        QVERIFY(QFile::setPermissions(program, everyoneRuns));
+
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("TMPDIR");
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.setWorkingDirectory(QDir::rootPath());
-        child.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--", QCoreApplication::applicationFilePath(),
-                                testFunction});
+        child.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program, testFunction});
         QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not finish");
         const QByteArray output = child.readAll();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());

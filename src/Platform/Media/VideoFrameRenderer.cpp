@@ -83,16 +83,21 @@ FramePtr VideoFrameRenderer::newFrame(QSize size) const
     return frame;
 }
 
-FramePtr VideoFrameRenderer::reusableFrame()
+FramePtr VideoFrameRenderer::reusableFrame(QRect **drawnPlace)
 {
-    for (const FramePtr &pooled : m_pool)
-        if (av_frame_is_writable(pooled.get()))
-            return referenceTo(pooled.get());
+    *drawnPlace = nullptr;
+    for (Pooled &pooled : m_pool) {
+        if (av_frame_is_writable(pooled.frame.get())) {
+            *drawnPlace = &pooled.drawnPlace;
+            return referenceTo(pooled.frame.get());
+        }
+    }
     FramePtr frame = newFrame(m_outputSize);
     if (!frame || m_pool.size() >= largestPool)
         return frame;
-    m_pool.push_back(std::move(frame));
-    return referenceTo(m_pool.back().get());
+    m_pool.push_back(Pooled{std::move(frame), QRect()});
+    *drawnPlace = &m_pool.back().drawnPlace;
+    return referenceTo(m_pool.back().frame.get());
 }
 
 AVFrame *VideoFrameRenderer::turningFrame(QSize size)
@@ -143,15 +148,21 @@ FramePtr VideoFrameRenderer::render(const AVFrame *picture, int rotation)
     const QRect place = PictureFit::fittedRect(displaySize, m_outputSize);
     if (place.isEmpty())
         return blackFrame();
-    FramePtr frame = reusableFrame();
+    QRect *drawnPlace = nullptr;
+    FramePtr frame = reusableFrame(&drawnPlace);
     if (!frame)
         return nullptr;
-    // Only the bars around the picture need black; the scaler covers the rest.
-    const QRect whole(QPoint(0, 0), m_outputSize);
-    fillBlack(frame.get(), QRect(0, 0, whole.width(), place.top()));
-    fillBlack(frame.get(), QRect(0, place.bottom() + 1, whole.width(), whole.height() - place.bottom() - 1));
-    fillBlack(frame.get(), QRect(0, place.top(), place.left(), place.height()));
-    fillBlack(frame.get(), QRect(place.right() + 1, place.top(), whole.width() - place.right() - 1, place.height()));
+    // Only the bars around the picture need black; the scaler covers the rest. A pooled frame
+    // that last held a picture in the same place has its bars black already.
+    if (!drawnPlace || *drawnPlace != place) {
+        const QRect whole(QPoint(0, 0), m_outputSize);
+        fillBlack(frame.get(), QRect(0, 0, whole.width(), place.top()));
+        fillBlack(frame.get(), QRect(0, place.bottom() + 1, whole.width(), whole.height() - place.bottom() - 1));
+        fillBlack(frame.get(), QRect(0, place.top(), place.left(), place.height()));
+        fillBlack(frame.get(), QRect(place.right() + 1, place.top(), whole.width() - place.right() - 1, place.height()));
+        if (drawnPlace)
+            *drawnPlace = place;
+    }
     const QSize scaledSize = sideways ? place.size().transposed() : place.size();
     SwsContext *scaler = scalerFor(picture, scaledSize);
     if (!scaler)

@@ -3,6 +3,7 @@
 #include "Platform/Media/FFmpegPointers.h"
 
 #include <QHash>
+#include <QRect>
 #include <QSize>
 
 // Draws decoded pictures into output frames: turned upright, fitted with their aspect kept,
@@ -31,13 +32,19 @@ private:
     FramePtr newFrame(QSize size) const;
     // The frame a turned picture is scaled into before it is turned into place.
     AVFrame *turningFrame(QSize size);
-    // An output frame nobody else holds any more, or a new one.
-    FramePtr reusableFrame();
+    // An output frame nobody else holds any more, or a new one. `drawnPlace` points at where
+    // a pooled frame's picture went last, its bars black around it; none for an unpooled one.
+    FramePtr reusableFrame(QRect **drawnPlace);
 
     QSize m_outputSize;
     // Output frames are big (12 MB at 4K); reusing them spares the page faults of a fresh
     // allocation for every picture.
-    std::vector<FramePtr> m_pool;
+    struct Pooled
+    {
+        FramePtr frame;
+        QRect drawnPlace;
+    };
+    std::vector<Pooled> m_pool;
     FramePtr m_turning;
     QHash<ScalerKey, SwsContext *> m_scalers;
     std::vector<ScaleContextPtr> m_ownedScalers;
