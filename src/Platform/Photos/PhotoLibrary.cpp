@@ -2,9 +2,11 @@
 
 #include "Platform/Store/KeyValueStore.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QtConcurrent>
 #include <cerrno>
 #include <cstdio>
@@ -15,54 +17,82 @@ namespace {
 
 const QString domain = QStringLiteral("PhotoLibrary");
 
-QCoro::Task<Result<QString>> awaitMove(QFuture<Result<QString>> move)
+template<class T>
+QCoro::Task<T> awaitWork(QFuture<T> work)
 {
-    co_return co_await move;
+    co_return co_await work;
 }
 
-ErrorValue notMoved(const QString &folder, const QString &reason)
+QString folderUnder(QStandardPaths::StandardLocation location, const QString &configuredKey)
 {
-    return ErrorValue{domain, 3, QStringLiteral("The video cannot be moved into %1: %2.").arg(folder, reason)};
+    if (const auto configured = KeyValueStore::standard().string(configuredKey); configured && !configured->isEmpty())
+        return *configured;
+    QString standard = QStandardPaths::writableLocation(location);
+    if (standard.isEmpty())
+        standard = QDir::homePath();
+    return QDir(standard).filePath(QStringLiteral("Quivenda"));
 }
 
-enum class Placed { done, nameTaken, failed };
+enum class Placing { placed, taken, failed };
+
+// Offers "base.suffix", then "base 2.suffix", "base 3.suffix"... to place() until it
+// places the file there; the path it took, or none when placing failed outright.
+template<class Place>
+std::optional<QString> placeUnderFreeName(const QDir &target, const QString &base, const QString &suffix, Place place)
+{
+    for (int number = 1; number < 100000; ++number) {
+        const QString name = number == 1 ? base + suffix : QStringLiteral("%1 %2%3").arg(base).arg(number).arg(suffix);
+        const QString candidate = target.filePath(name);
+        if (QFileInfo::exists(candidate))
+            continue;
+        switch (place(candidate)) {
+        case Placing::placed:
+            return candidate;
+        case Placing::failed:
+            return std::nullopt;
+        case Placing::taken:
+            break;
+        }
+    }
+    return std::nullopt;
+}
 
 // Across file systems a rename is refused; the copy goes through a temporary file in the
 // folder, so a name taken meanwhile is never overwritten and a failed copy leaves nothing.
-Placed copyThenRemove(const QString &filePath, const QString &target, QString *reason)
+Placing copyThenRemove(const QString &filePath, const QString &target, QString *reason)
 {
     QFile source(filePath);
     if (source.copy(target)) {
         QFile::remove(filePath);
-        return Placed::done;
+        return Placing::placed;
     }
     if (QFileInfo::exists(target))
-        return Placed::nameTaken;
+        return Placing::taken;
     *reason = source.errorString();
-    return Placed::failed;
+    return Placing::failed;
 }
 
-Placed place(const QString &filePath, const QString &target, QString *reason)
+Placing moveTo(const QString &filePath, const QString &target, QString *reason)
 {
     const QByteArray from = QFile::encodeName(filePath);
     const QByteArray to = QFile::encodeName(target);
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return Placed::done;
+        return Placing::placed;
     const int error = errno;
     if (error == EEXIST)
-        return Placed::nameTaken;
+        return Placing::taken;
     // EINVAL: the file system cannot refuse to overwrite in a rename.
     if (error == EXDEV || error == EINVAL)
         return copyThenRemove(filePath, target, reason);
     *reason = qt_error_string(error);
-    return Placed::failed;
+    return Placing::failed;
 }
 
 }
 
 PhotoLibrary::PhotoLibrary()
 {
-    m_moves.setMaxThreadCount(1);
+    m_copies.setMaxThreadCount(1);
 }
 
 PhotoLibrary &PhotoLibrary::shared()
@@ -73,17 +103,25 @@ PhotoLibrary &PhotoLibrary::shared()
 
 QString PhotoLibrary::folder() const
 {
-    if (const auto configured = KeyValueStore::standard().string(folderKey); configured && !configured->isEmpty())
-        return *configured;
-    QString movies = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    if (movies.isEmpty())
-        movies = QDir::homePath();
-    return QDir(movies).filePath(QStringLiteral("Quivenda"));
+    return folderUnder(QStandardPaths::MoviesLocation, folderKey);
+}
+
+QString PhotoLibrary::picturesFolder() const
+{
+    return folderUnder(QStandardPaths::PicturesLocation, picturesFolderKey);
 }
 
 QCoro::Task<Result<QString>> PhotoLibrary::addVideo(const QString &filePath)
 {
-    return awaitMove(QtConcurrent::run(&m_moves, [filePath, folder = folder()] { return moveIntoFolder(filePath, folder); }));
+    return awaitWork(QtConcurrent::run(&m_copies, [filePath, folder = folder()] { return moveIntoFolder(filePath, folder); }));
+}
+
+QCoro::Task<Result<QString>> PhotoLibrary::addPhoto(QImage image, QString baseName)
+{
+    return awaitWork(QtConcurrent::run(&m_copies, [image = std::move(image), baseName = std::move(baseName),
+                                                   folder = picturesFolder()] {
+        return writePngIntoFolder(image, baseName, folder);
+    }));
 }
 
 Result<QString> PhotoLibrary::moveIntoFolder(const QString &filePath, const QString &folder)
@@ -94,23 +132,42 @@ Result<QString> PhotoLibrary::moveIntoFolder(const QString &filePath, const QStr
     if (!QDir().mkpath(folder))
         return ErrorValue{domain, 2, QStringLiteral("The library folder %1 cannot be made.").arg(folder)};
 
-    const QDir target(folder);
-    const QString base = source.completeBaseName();
     const QString suffix = source.suffix().isEmpty() ? QString() : QLatin1Char('.') + source.suffix();
-    for (int number = 1; number < 100000; ++number) {
-        const QString name = number == 1 ? base + suffix : QStringLiteral("%1 %2%3").arg(base).arg(number).arg(suffix);
-        const QString candidate = target.filePath(name);
-        if (QFileInfo::exists(candidate))
-            continue;
-        QString reason;
-        switch (place(filePath, candidate, &reason)) {
-        case Placed::done:
-            return candidate;
-        case Placed::nameTaken:
-            continue;
-        case Placed::failed:
-            return notMoved(folder, reason);
-        }
-    }
-    return notMoved(folder, qt_error_string(EEXIST));
+    QString reason = qt_error_string(EEXIST);
+    const auto moved = placeUnderFreeName(QDir(folder), source.completeBaseName(), suffix,
+                                          [&](const QString &candidate) { return moveTo(filePath, candidate, &reason); });
+    if (!moved)
+        return ErrorValue{domain, 3, QStringLiteral("The video cannot be moved into %1: %2.").arg(folder, reason)};
+    return *moved;
+}
+
+Result<QString> PhotoLibrary::writePngIntoFolder(const QImage &image, const QString &baseName, const QString &folder)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return ErrorValue{domain, 4, QStringLiteral("The photo could not be turned into a PNG file.")};
+    if (!QDir().mkpath(folder))
+        return ErrorValue{domain, 2, QStringLiteral("The folder %1 could not be made.").arg(folder)};
+
+    const ErrorValue notWritten{domain, 3, QStringLiteral("The photo could not be written to the folder %1.").arg(folder)};
+    // Written in full under a hidden name first, so the photo's own name never holds a
+    // partial file.
+    QTemporaryFile partial(QDir(folder).filePath(QStringLiteral(".quivenda-photo-XXXXXX")));
+    if (!partial.open() || partial.write(png) != png.size() || !partial.flush())
+        return notWritten;
+    // Temporary files are private to their owner; a photo in the library is not.
+    partial.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    partial.close();
+    const auto written = placeUnderFreeName(QDir(folder), baseName, QStringLiteral(".png"), [&](const QString &candidate) {
+        // QFile::rename refuses an existing target, so a name taken meanwhile is never overwritten.
+        if (QFile::rename(partial.fileName(), candidate))
+            return Placing::placed;
+        return QFileInfo::exists(candidate) ? Placing::taken : Placing::failed;
+    });
+    if (!written)
+        return notWritten;
+    // The hidden name is gone; nothing is left for the temporary file to remove.
+    partial.setAutoRemove(false);
+    return *written;
 }
