@@ -12,10 +12,6 @@
 #include <future>
 #include <thread>
 
-extern "C" {
-#include <libavutil/opt.h>
-}
-
 namespace {
 
 // Enough frames in flight to keep both threads busy; few enough to bound memory at 4K.

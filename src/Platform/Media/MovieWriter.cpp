@@ -6,6 +6,10 @@
 
 #include <QFile>
 
+extern "C" {
+#include <libavutil/opt.h>
+}
+
 MovieWriter::~MovieWriter()
 {
     if (m_format) {
@@ -36,28 +40,6 @@ std::optional<ErrorValue> MovieWriter::open(const ExportPlan &plan)
         return MediaErrors::fromAVError(status, QStringLiteral("Could not write %1").arg(plan.outputPath));
     return std::nullopt;
 }
-
-bool MovieWriter::hasCreatedFile() const
-{
-    return m_format && m_format->pb;
-}
-
-bool MovieWriter::hasAudio() const
-{
-    return m_audio != nullptr;
-}
-
-int MovieWriter::audioFrameSize() const
-{
-    return m_audio->frame_size > 0 ? m_audio->frame_size : 1024;
-}
-
-
-std::optional<ErrorValue> MovieWriter::writeVideo(const AVFrame *frame)
-{
-    return encode(m_video.get(), m_videoStream, frame);
-}
-
 
 std::optional<ErrorValue> MovieWriter::writeAudio(AudioTimeline &timeline, int64_t position, int count)
 {

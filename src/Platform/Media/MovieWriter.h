@@ -8,8 +8,8 @@
 
 class AudioTimeline;
 
-// The output file of an export with its encoders: H.264 and, when the plan has sound, AAC in
-// MPEG-4, with the settings of EncoderSettings. Used on one thread.
+// One MP4 being written with the app's encoder settings: H.264 picture from YUV 4:2:0 frames
+// of the plan's size and rate, and AAC sound when the plan has any. Used on one thread.
 class MovieWriter
 {
 public:
@@ -18,17 +18,18 @@ public:
     MovieWriter &operator=(const MovieWriter &) = delete;
     ~MovieWriter();
 
+    // Creates the file and its streams from the plan's path, size, frame rate, sound and index
+    // placement; the segments themselves are not read.
     std::optional<ErrorValue> open(const ExportPlan &plan);
-    // Whether open() got as far as creating the file.
-    bool hasCreatedFile() const;
-    bool hasAudio() const;
-    int audioFrameSize() const;
 
-    // One picture of the output size, its pts counted in output frames.
-    std::optional<ErrorValue> writeVideo(const AVFrame *frame);
-    // `count` samples of the timeline from sample `position` on.
+    bool hasCreatedFile() const { return m_format && m_format->pb; }
+    bool hasAudio() const { return m_audio != nullptr; }
+    int audioFrameSize() const { return m_audio->frame_size > 0 ? m_audio->frame_size : 1024; }
+
+    // `frame->pts` counts frames.
+    std::optional<ErrorValue> writeVideo(const AVFrame *frame) { return encode(m_video.get(), m_videoStream, frame); }
     std::optional<ErrorValue> writeAudio(AudioTimeline &timeline, int64_t position, int count);
-    // Drains the encoders and completes the file.
+    // Drains the encoders and writes the index; the file is complete only after this.
     std::optional<ErrorValue> finish();
 
 private:
