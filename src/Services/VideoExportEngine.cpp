@@ -123,14 +123,22 @@ QCoro::Task<Result<QUrl>> VideoExportEngine::exportProject(ProjectItem project, 
         co_return exportError(502);
 
     if (running->status() == AssetExportSession::Status::completed) {
-        const QUrl url = QUrl::fromLocalFile(outputPath);
         setProgress(1.0);
+        QCoro::Task<Result<QString>> saving = PhotoLibrary::shared().addVideo(outputPath);
+        const Result<QString> saved = co_await saving;
+        if (!alive)
+            co_return saved.hasValue() ? Result<QUrl>(QUrl::fromLocalFile(saved.value())) : Result<QUrl>(saved.error());
+        if (!saved.hasValue()) {
+            // The file is finished and kept: the user must learn where it is, or it is lost to them.
+            setErrorMessage(QStringLiteral("The video was made but not saved to the photo library; the finished file is at %1.")
+                                .arg(QDir::toNativeSeparators(outputPath)));
+            setIsExporting(false);
+            stopProgressTimer();
+            co_return saved.error();
+        }
+        const QUrl url = QUrl::fromLocalFile(saved.value());
         m_exportedUrl = url;
         emit exportedUrlChanged();
-        // Not being able to add the file to the library does not undo a finished export.
-        co_await PhotoLibrary::shared().addVideo(outputPath);
-        if (!alive)
-            co_return url;
         setIsExporting(false);
         stopProgressTimer();
         co_return url;

@@ -16,7 +16,7 @@
 
 class AssetExportSession;
 
-// Turns one project into an MPEG-4 file in the temporary folder and adds it to the photo
+// Turns one project into an MPEG-4 file in the temporary folder and moves it into the photo
 // library, publishing its state for the export sheet. Lives on the main thread; the media
 // work runs on worker threads. One export at a time: callers do not start a second while
 // `isExporting` is true.
@@ -43,8 +43,10 @@ public:
     std::optional<QString> errorMessage() const { return m_errorMessage; }
 
     // Composes the project's clips, in order, into one portrait movie at the resolution's size
-    // and 60 frames a second. Returns the file's address, or the error: "QuivendaExport" 400,
-    // 500, 501, 502, or the media layer's own error unchanged.
+    // and 60 frames a second, and moves it into the photo library. Returns the library file's
+    // address, or the error: "QuivendaExport" 400, 500, 501, 502, or the media layer's or the
+    // photo library's own error unchanged. A movie the library refused stays in the
+    // temporary folder, and `errorMessage` says where.
     QCoro::Task<Result<QUrl>> exportProject(ProjectItem project, ExportResolution resolution);
 
     // For QML: starts exportProject with the resolution given by its label ("720p HD",

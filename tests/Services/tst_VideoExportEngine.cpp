@@ -7,10 +7,12 @@
 
 #include <QCoroTask>
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 
@@ -36,7 +38,15 @@ const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), white(255, 255, 
 }
 
 Q_DECLARE_METATYPE(QList<ClipEntry>)
+// What the output frame has at a point.
+struct PointCheck
+{
+    QPoint point;
+    QColor colour;
+};
+
 Q_DECLARE_METATYPE(QList<ColourCheck>)
+Q_DECLARE_METATYPE(QList<PointCheck>)
 Q_DECLARE_METATYPE(ExportResolution)
 
 class TestVideoExportEngine : public QObject
@@ -69,6 +79,33 @@ class TestVideoExportEngine : public QObject
         return QCoro::waitFor(engine.exportProject(item, resolution));
     }
 
+    // Runs one test function of this program as the unprivileged user "nobody", with the
+    // temporary folder back at the system's, so that it makes its fixtures in a folder it owns.
+    // The program runs from a copy that user can reach, wherever the build lies.
+    void runAsUnprivilegedUser(const QString &testFunction)
+    {
+        QTemporaryDir reachable(QStringLiteral("/tmp/quivenda-unprivileged-XXXXXX"));
+        QVERIFY(reachable.isValid());
+        const QFile::Permissions everyoneRuns = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(reachable.path(), everyoneRuns));
+        const QString program = reachable.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+        QVERIFY(QFile::setPermissions(program, everyoneRuns));
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("TMPDIR");
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setWorkingDirectory(QDir::rootPath());
+        child.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program, testFunction});
+        QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not finish");
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestVideoExportEngine::" + testFunction.section(':', 0, 0).toUtf8()), output.constData());
+    }
+
     QStringList exportedFiles() const { return QDir(m_exports).entryList({"*.mp4"}, QDir::Files); }
     QStringList libraryFiles() const { return QDir(m_library).entryList(QDir::Files); }
 
@@ -84,6 +121,10 @@ private slots:
         QVERIFY(!silent.isEmpty());
         QVERIFY(!MediaFixtures::toneOnly(clips, "tone.m4a", 2).isEmpty());
         QVERIFY(!MediaFixtures::corruptFile(clips, "corrupt.mp4", silent).isEmpty());
+        const QString quarters = MediaFixtures::quarters(clips, "quarters.mp4", QSize(320, 180));
+        QVERIFY(!quarters.isEmpty());
+        for (int rotate : {90, 180, 270})
+            QVERIFY(!MediaFixtures::withRotation(clips, QStringLiteral("rotate%1.mp4").arg(rotate), quarters, rotate).isEmpty());
         SampleMedia::setFolder(clips);
 
         // Exports go to the temporary folder: point it at ours so the runs leave nothing behind.
@@ -241,11 +282,15 @@ private slots:
         QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
         QCOMPARE(seen.last(), 1.0);
 
+        // The movie was moved, not copied: the library's file is the address, and the temporary
+        // folder keeps nothing.
         const QFileInfo file(result.value().toLocalFile());
-        QCOMPARE(file.absolutePath(), m_exports);
+        QCOMPARE(file.absolutePath(), m_library);
         QVERIFY(QRegularExpression("^Quivenda_[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.mp4$").match(file.fileName()).hasMatch());
         QCOMPARE(libraryFiles().size(), libraryBefore.size() + 1);
         QVERIFY(libraryFiles().contains(file.fileName()));
+        QCOMPARE(exportedFiles(), QStringList());
+        QVERIFY(MovieInspector::inspect(file.filePath()).isReadable);
     }
 
     void twoExportsWriteTwoFiles()
@@ -302,19 +347,108 @@ private slots:
         QVERIFY(!engine.errorMessage());
     }
 
-    void aRefusingPhotoLibraryStillSucceeds()
+    void aFailedSaveIsAFailedExport_data()
     {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("library path under a file") << "blocker/library";
+        QTest::newRow("library folder not writable") << "read-only";
+    }
+    void aFailedSaveIsAFailedExport()
+    {
+        QFETCH(QString, folder);
+        // Root writes into any folder: that case runs again in a process of the unprivileged
+        // user, which makes its own fixtures in a folder it owns.
+        if (folder == "read-only" && geteuid() == 0)
+            return runAsUnprivilegedUser(QStringLiteral("aFailedSaveIsAFailedExport:library folder not writable"));
+
         QFile blocker(m_dir.filePath("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        KeyValueStore::standard().setValue(PhotoLibrary::folderKey, m_dir.filePath("blocker/library"));
+        const QString library = m_dir.filePath(folder);
+        if (folder == "read-only") {
+            QVERIFY(QDir().mkpath(library));
+            QVERIFY(QFile::setPermissions(library, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        KeyValueStore::standard().setValue(PhotoLibrary::folderKey, library);
         VideoExportEngine engine;
+        QSignalSpy finished(&engine, &VideoExportEngine::exportFinished);
+        QVERIFY(engine.startExport(project({{"colours.mp4", 0, 0.2}}), "720p HD"));
+        QVERIFY(finished.wait(20000));
+        KeyValueStore::standard().setValue(PhotoLibrary::folderKey, m_library);
+
+        QCOMPARE(finished.first().first().toBool(), false);
+        QVERIFY(!engine.isExporting());
+        QVERIFY(!engine.exportedUrl());
+        // The finished movie is kept where it was made, and the message says where that is.
+        const QStringList made = exportedFiles();
+        QCOMPARE(made.size(), 1);
+        const QString kept = QDir(m_exports).filePath(made.first());
+        QVERIFY(MovieInspector::inspect(kept).isReadable);
+        QCOMPARE(engine.errorMessage(),
+                 std::optional<QString>(QStringLiteral("The video was made but not saved to the photo library; "
+                                                       "the finished file is at %1.").arg(kept)));
+        QVERIFY(QFile::remove(kept));
+        if (folder == "read-only")
+            QCOMPARE(QDir(library).entryList(QDir::Files), QStringList());
+
+        // The photo library's own error is what the caller gets.
+        KeyValueStore::standard().setValue(PhotoLibrary::folderKey, library);
         const Result<QUrl> result = run(engine, project({{"colours.mp4", 0, 0.2}}));
         KeyValueStore::standard().setValue(PhotoLibrary::folderKey, m_library);
-        QVERIFY(result.hasValue());
-        QCOMPARE(engine.progress(), 1.0);
-        QVERIFY(!engine.isExporting());
-        QVERIFY(QFile::exists(result.value().toLocalFile()));
+        QVERIFY(!result.hasValue());
+        QCOMPARE(result.error().domain, QStringLiteral("PhotoLibrary"));
+        for (const QString &name : exportedFiles())
+            QFile::remove(QDir(m_exports).filePath(name));
+    }
+
+    void anEngineGoneMidExportLeavesNoFile()
+    {
+        const QStringList libraryBefore = libraryFiles();
+        auto *engine = new VideoExportEngine;
+        QVERIFY(engine->startExport(project({{"silent.mp4", 0, 3}, {"colours.mp4", 0, 3}}), "1080p Full HD"));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->progress() > 0, 20000);
+        QVERIFY(engine->isExporting());
+        delete engine;
+        // Its half-written movie went with it, and nothing reached the library.
+        QCOMPARE(exportedFiles(), QStringList());
+        QCOMPARE(libraryFiles(), libraryBefore);
+    }
+
+    void phoneVideosComeOutUpright_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<PointCheck>>("checks");
+        // The colours where players show them, as ffmpeg's own rotation shows them. The
+        // turned 16:9 pictures fill the 9:16 frame to its corners.
+        const QPoint topLeft(8, 8), topRight(711, 8), bottomLeft(8, 1271), bottomRight(711, 1271);
+        QTest::newRow("stored upright") << "quarters.mp4"
+                                        << QList<PointCheck>{{{180, 560}, red}, {{540, 560}, green}, {{180, 720}, blue},
+                                                             {{540, 720}, white}, {{360, 100}, black}};
+        QTest::newRow("a quarter turn counter-clockwise")
+            << "rotate90.mp4" << QList<PointCheck>{{topLeft, green}, {topRight, white}, {bottomLeft, red}, {bottomRight, blue}};
+        QTest::newRow("a half turn") << "rotate180.mp4"
+                                     << QList<PointCheck>{{{180, 560}, white}, {{540, 560}, blue}, {{180, 720}, green},
+                                                          {{540, 720}, red}, {{360, 1200}, black}};
+        QTest::newRow("a quarter turn clockwise")
+            << "rotate270.mp4" << QList<PointCheck>{{topLeft, blue}, {topRight, red}, {bottomLeft, white}, {bottomRight, green}};
+    }
+    void phoneVideosComeOutUpright()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<PointCheck>, checks);
+        VideoExportEngine engine;
+        // After a clip stored upright, so a turned clip cannot pass by reusing its neighbour's set-up.
+        const Result<QUrl> result = run(engine, project({{"quarters.mp4", 0, 0.2}, {file, 0, 0.5}}));
+        QVERIFY2(result.hasValue(), qPrintable(result.hasValue() ? QString() : result.error().message));
+        const QString path = result.value().toLocalFile();
+        QCOMPARE(MovieInspector::inspect(path).videoSize, QSize(720, 1280));
+        for (const PointCheck &check : checks) {
+            const QColor seen = MovieInspector::colourAt(path, 0.4, check.point);
+            QVERIFY2(near(seen, check.colour), qPrintable(QStringLiteral("at (%1, %2): %3, expected %4")
+                                                             .arg(check.point.x())
+                                                             .arg(check.point.y())
+                                                             .arg(seen.name(), check.colour.name())));
+        }
     }
 
     void qmlStartsAnExportByResolutionLabel()

@@ -61,6 +61,24 @@ QString testPattern(const QString &folder, const QString &name, QSize size, doub
     return runFfmpeg(arguments) ? path : QString();
 }
 
+QString quarters(const QString &folder, const QString &name, QSize size)
+{
+    const QString quarter = sizeText(size / 2);
+    const QString graph = QStringLiteral("color=red:s=%1[a];color=lime:s=%1[b];color=blue:s=%1[c];color=white:s=%1[d];"
+                                         "[a][b]hstack[top];[c][d]hstack[bottom];[top][bottom]vstack,trim=duration=1,"
+                                         "format=yuv420p[out0]")
+                              .arg(quarter);
+    const QString path = QDir(folder).filePath(name);
+    return runFfmpeg(QStringList{"-f", "lavfi", "-i", graph} + fastEncoding() + QStringList{path}) ? path : QString();
+}
+
+QString withRotation(const QString &folder, const QString &name, const QString &source, int rotate)
+{
+    const QString path = QDir(folder).filePath(name);
+    return runFfmpeg({"-i", source, "-c", "copy", "-metadata:s:v", QStringLiteral("rotate=%1").arg(rotate), path}) ? path
+                                                                                                                 : QString();
+}
+
 QString toneOnly(const QString &folder, const QString &name, double seconds)
 {
     const QString path = QDir(folder).filePath(name);

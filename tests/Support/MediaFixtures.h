@@ -13,6 +13,12 @@ QString colourSequence(const QString &folder, const QString &name, const QString
                        double secondsEach = 1.0, bool withAudio = true);
 // ffmpeg's moving test pattern, with or without a tone.
 QString testPattern(const QString &folder, const QString &name, QSize size, double seconds, bool withAudio, int frameRate = 30);
+// Four solid quarters: red top left, green top right, blue bottom left, white bottom right.
+// One second, no sound.
+QString quarters(const QString &folder, const QString &name, QSize size);
+// A stream copy of `source` whose display matrix carries `rotate` (ffmpeg's "rotate" tag; a
+// phone's portrait recording looks like this). Only a stream copy keeps it in ffmpeg 5.1.
+QString withRotation(const QString &folder, const QString &name, const QString &source, int rotate);
 // A tone and no picture.
 QString toneOnly(const QString &folder, const QString &name, double seconds);
 // The first third of a movie whose index sits at its end: no demuxer can read it.

@@ -16,6 +16,9 @@ struct AssetTrack
     MediaType mediaType = MediaType::video;
     // Where the track's media lies on the file's timeline, which starts at 0.
     MediaTimeRange timeRange;
-    // Picture size with the pixel aspect applied; empty for audio.
+    // Picture size with the pixel aspect applied, as stored (before `rotation`); empty for audio.
     QSize naturalSize;
+    // The clockwise turn, 0, 90, 180 or 270 degrees, that shows the stored picture upright,
+    // from the file's display matrix (phones record portrait video as turned landscape).
+    int rotation = 0;
 };

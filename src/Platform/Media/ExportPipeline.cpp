@@ -19,19 +19,16 @@ constexpr size_t framesInFlight = 6;
 
 using OpenedReader = Result<std::unique_ptr<VideoSegmentReader>>;
 
-// Opens a segment's reader and decodes up to its first picture, so that the switch to the
-// next segment does not stall the encoder while a file is opened and a key frame decoded.
+// Opens the next segment's reader while the current one plays, so that its file is open and
+// its first pictures decoded by the time the switch comes, with no stall of the encoder.
 std::future<OpenedReader> openAhead(const CompositionSegment &segment)
 {
-    return std::async(std::launch::async, [segment] {
-        OpenedReader opened = VideoSegmentReader::open(segment);
-        if (opened.hasValue()) {
-            bool changed = false;
-            opened.value()->frameAt(segment.sourceRange.start.seconds(), &changed);
-        }
-        return opened;
-    });
+    return std::async(std::launch::async, [segment] { return VideoSegmentReader::open(segment); });
 }
+
+}
+
+namespace ExportPipeline {
 
 // The rendering thread: picks, for every output frame, the source picture showing at its time
 // and fits it into the output frame; black where no segment lies.
@@ -74,7 +71,7 @@ void renderVideo(const ExportPlan &plan, FrameQueue &queue, std::optional<ErrorV
             const AVFrame *picture = reader->frameAt((segment.sourceRange.start + (time - segment.at)).seconds(), &changed);
             if (picture && (changed || !lastRendered)) {
                 // Sources slower than the output frame rate repeat pictures: each is scaled once.
-                lastRendered = renderer.render(picture);
+                lastRendered = renderer.render(picture, segment.sourceTrack.rotation);
                 if (!lastRendered)
                     return fail(MediaErrors::fromAVError(AVERROR(ENOMEM), QStringLiteral("Could not render the video")));
             }
@@ -94,10 +91,6 @@ void renderVideo(const ExportPlan &plan, FrameQueue &queue, std::optional<ErrorV
     }
     queue.close();
 }
-
-}
-
-namespace ExportPipeline {
 
 std::optional<ErrorValue> run(const ExportPlan &plan, std::atomic<float> &progress, const std::atomic<bool> &cancelled)
 {

@@ -4,8 +4,13 @@
 #include "Platform/Media/MediaErrors.h"
 #include "Platform/Media/SampleMedia.h"
 
+extern "C" {
+#include <libavutil/display.h>
+}
+
 #include <QFile>
 #include <QtConcurrent>
+#include <cmath>
 #include <qcorofuture.h>
 
 MediaAsset::MediaAsset(const QString &path)
@@ -19,6 +24,20 @@ namespace {
 QCoro::Task<Result<QList<AssetTrack>>> awaitTracks(QFuture<Result<QList<AssetTrack>>> future)
 {
     co_return co_await future;
+}
+
+// Players turn the picture by the display matrix's angle, counter-clockwise; turns that are not
+// quarter turns are rounded to the nearest one, as players do.
+int clockwiseRotation(const AVStream *stream)
+{
+    const uint8_t *matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+    if (!matrix)
+        return 0;
+    const double counterClockwise = av_display_rotation_get(reinterpret_cast<const int32_t *>(matrix));
+    if (std::isnan(counterClockwise))
+        return 0;
+    const int quarterTurns = int(std::lround(-counterClockwise / 90.0));
+    return ((quarterTurns % 4) + 4) % 4 * 90;
 }
 
 MediaTime fromAVTime(int64_t value, AVRational timeBase)
@@ -44,6 +63,7 @@ AssetTrack describe(const QString &filePath, const AVFormatContext *format, cons
         const AVCodecParameters *codec = stream->codecpar;
         const AVRational aspect = codec->sample_aspect_ratio.num > 0 ? codec->sample_aspect_ratio : AVRational{1, 1};
         track.naturalSize = QSize(int(av_rescale(codec->width, aspect.num, aspect.den)), codec->height);
+        track.rotation = clockwiseRotation(stream);
     }
     return track;
 }

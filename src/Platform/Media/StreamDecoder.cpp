@@ -3,6 +3,8 @@
 #include "Platform/Media/MediaErrors.h"
 
 #include <QFile>
+#include <QThread>
+#include <algorithm>
 
 Result<std::unique_ptr<StreamDecoder>> StreamDecoder::open(const AssetTrack &track)
 {
@@ -29,8 +31,9 @@ Result<std::unique_ptr<StreamDecoder>> StreamDecoder::open(const AssetTrack &tra
     decoder->m_codec.reset(avcodec_alloc_context3(codec));
     avcodec_parameters_to_context(decoder->m_codec.get(), decoder->m_stream->codecpar);
     decoder->m_codec->pkt_timebase = decoder->m_stream->time_base;
-    // The library default is one thread; 0 lets it use every core (frame and slice threads).
-    decoder->m_codec->thread_count = 0;
+    // The library default is one thread. Each frame thread holds pictures of its own, and a
+    // few keep ahead of the encoder at 4K, so more only cost memory and wake-ups.
+    decoder->m_codec->thread_count = std::clamp(QThread::idealThreadCount(), 1, 8);
     if (const int status = avcodec_open2(decoder->m_codec.get(), codec, nullptr); status < 0)
         return MediaErrors::fromAVError(status, QStringLiteral("Could not decode %1").arg(track.filePath));
     decoder->m_packet = makePacket();

@@ -3,11 +3,20 @@
 #include "Platform/Media/CompositionSegment.h"
 #include "Platform/Media/StreamDecoder.h"
 
-// Gives the picture of one video segment at increasing source times.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+// Gives the picture of one video segment at increasing source times. Decoding runs ahead on a
+// thread of its own from the moment the reader is opened, a few pictures at most, so a reader
+// opened for the next segment decodes while the current one is still being encoded.
 class VideoSegmentReader
 {
 public:
     static Result<std::unique_ptr<VideoSegmentReader>> open(const CompositionSegment &segment);
+    ~VideoSegmentReader();
 
     // The frame showing at `sourceSeconds`: the latest decoded frame starting at or before it,
     // the first frame when all start later, the last one past the end of the stream; none
@@ -16,11 +25,29 @@ public:
     const AVFrame *frameAt(double sourceSeconds, bool *changed);
 
 private:
-    explicit VideoSegmentReader(std::unique_ptr<StreamDecoder> decoder) : m_decoder(std::move(decoder)) {}
+    struct Decoded
+    {
+        FramePtr frame;
+        double seconds = 0;
+    };
+
+    VideoSegmentReader(std::unique_ptr<StreamDecoder> decoder, double endSeconds);
+    void decodeAhead();
+    // The next decoded picture, waiting for it; none once the decoding thread has ended.
+    std::optional<Decoded> takeDecoded();
 
     std::unique_ptr<StreamDecoder> m_decoder;
+    // No picture starting after this can show, so decoding stops at the first one that does.
+    double m_endSeconds;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Decoded> m_decoded;
+    bool m_decodingEnded = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+
     FramePtr m_current;
-    FramePtr m_next;
-    double m_nextSeconds = 0;
+    std::optional<Decoded> m_next;
     bool m_exhausted = false;
 };

@@ -8,6 +8,9 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QtConcurrent>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <qcorofuture.h>
 
 namespace {
@@ -54,6 +57,37 @@ std::optional<QString> placeUnderFreeName(const QDir &target, const QString &bas
     return std::nullopt;
 }
 
+// Across file systems a rename is refused; the copy goes through a temporary file in the
+// folder, so a name taken meanwhile is never overwritten and a failed copy leaves nothing.
+Placing copyThenRemove(const QString &filePath, const QString &target, QString *reason)
+{
+    QFile source(filePath);
+    if (source.copy(target)) {
+        QFile::remove(filePath);
+        return Placing::placed;
+    }
+    if (QFileInfo::exists(target))
+        return Placing::taken;
+    *reason = source.errorString();
+    return Placing::failed;
+}
+
+Placing moveTo(const QString &filePath, const QString &target, QString *reason)
+{
+    const QByteArray from = QFile::encodeName(filePath);
+    const QByteArray to = QFile::encodeName(target);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return Placing::placed;
+    const int error = errno;
+    if (error == EEXIST)
+        return Placing::taken;
+    // EINVAL: the file system cannot refuse to overwrite in a rename.
+    if (error == EXDEV || error == EINVAL)
+        return copyThenRemove(filePath, target, reason);
+    *reason = qt_error_string(error);
+    return Placing::failed;
+}
+
 }
 
 PhotoLibrary::PhotoLibrary()
@@ -77,9 +111,9 @@ QString PhotoLibrary::picturesFolder() const
     return folderUnder(QStandardPaths::PicturesLocation, picturesFolderKey);
 }
 
-QCoro::Task<std::optional<ErrorValue>> PhotoLibrary::addVideo(const QString &filePath)
+QCoro::Task<Result<QString>> PhotoLibrary::addVideo(const QString &filePath)
 {
-    return awaitWork(QtConcurrent::run(&m_copies, [filePath, folder = folder()] { return copyIntoFolder(filePath, folder); }));
+    return awaitWork(QtConcurrent::run(&m_copies, [filePath, folder = folder()] { return moveIntoFolder(filePath, folder); }));
 }
 
 QCoro::Task<Result<QString>> PhotoLibrary::addPhoto(QImage image, QString baseName)
@@ -90,7 +124,7 @@ QCoro::Task<Result<QString>> PhotoLibrary::addPhoto(QImage image, QString baseNa
     }));
 }
 
-std::optional<ErrorValue> PhotoLibrary::copyIntoFolder(const QString &filePath, const QString &folder, QString *copiedPath)
+Result<QString> PhotoLibrary::moveIntoFolder(const QString &filePath, const QString &folder)
 {
     const QFileInfo source(filePath);
     if (!source.isFile())
@@ -99,17 +133,12 @@ std::optional<ErrorValue> PhotoLibrary::copyIntoFolder(const QString &filePath, 
         return ErrorValue{domain, 2, QStringLiteral("The library folder %1 cannot be made.").arg(folder)};
 
     const QString suffix = source.suffix().isEmpty() ? QString() : QLatin1Char('.') + source.suffix();
-    const auto copied = placeUnderFreeName(QDir(folder), source.completeBaseName(), suffix, [&](const QString &candidate) {
-        // QFile::copy refuses an existing target, so a name taken meanwhile is never overwritten.
-        if (QFile::copy(filePath, candidate))
-            return Placing::placed;
-        return QFileInfo::exists(candidate) ? Placing::taken : Placing::failed;
-    });
-    if (!copied)
-        return ErrorValue{domain, 3, QStringLiteral("The video cannot be copied into %1.").arg(folder)};
-    if (copiedPath)
-        *copiedPath = *copied;
-    return std::nullopt;
+    QString reason = qt_error_string(EEXIST);
+    const auto moved = placeUnderFreeName(QDir(folder), source.completeBaseName(), suffix,
+                                          [&](const QString &candidate) { return moveTo(filePath, candidate, &reason); });
+    if (!moved)
+        return ErrorValue{domain, 3, QStringLiteral("The video cannot be moved into %1: %2.").arg(folder, reason)};
+    return *moved;
 }
 
 Result<QString> PhotoLibrary::writePngIntoFolder(const QImage &image, const QString &baseName, const QString &folder)

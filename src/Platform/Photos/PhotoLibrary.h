@@ -10,8 +10,9 @@
 #include <optional>
 
 // The user's library on a desktop: videos go to a "Quivenda" folder under the Movies
-// (Videos) location, photos to one under the Pictures location. Adding copies or writes
-// the file there under a name that is not taken yet.
+// (Videos) location, photos to one under the Pictures location. Adding moves or writes the
+// file there under a name that is not taken yet, so a finished export leaves no second copy
+// behind.
 class PhotoLibrary
 {
 public:
@@ -27,12 +28,14 @@ public:
     // The folder new photos go to, likewise.
     QString picturesFolder() const;
 
-    // Copies the file into the folder (made when missing) on a worker thread; none on success,
-    // else why it failed. Copies never overwrite: a taken name gets " 2", " 3"... before its suffix.
-    QCoro::Task<std::optional<ErrorValue>> addVideo(const QString &filePath);
+    // Moves the file into the folder (made when missing) on a worker thread: renamed when both
+    // are on one file system, else copied and the original removed. Gives the library's file,
+    // or why it failed, the original then left where it was. Never overwrites: a taken name
+    // gets " 2", " 3"... before its suffix.
+    QCoro::Task<Result<QString>> addVideo(const QString &filePath);
 
-    // The copy itself, synchronously; the path of the new file or the error.
-    static std::optional<ErrorValue> copyIntoFolder(const QString &filePath, const QString &folder, QString *copiedPath = nullptr);
+    // The move itself, synchronously.
+    static Result<QString> moveIntoFolder(const QString &filePath, const QString &folder);
 
     // Writes the image as "<baseName>.png" into the photo folder (made when missing) on a
     // worker thread; the new file's path, or why it failed. Like videos, photos never

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 class TestPhotoLibrary : public QObject
 {
@@ -107,20 +108,50 @@ private slots:
     {
         const QString library = m_dir.filePath("library");
         KeyValueStore::standard().setValue(PhotoLibrary::folderKey, library);
+        QVERIFY(QDir().mkpath(m_dir.filePath("a")) && QDir().mkpath(m_dir.filePath("b")));
         const QString first = writeFile("clip.mp4", "first");
-        QVERIFY(!QCoro::waitFor(PhotoLibrary::shared().addVideo(first)));
-        QVERIFY(QFile::remove(first));
-        const QString second = writeFile("clip.mp4", "second");
+        const Result<QString> added = QCoro::waitFor(PhotoLibrary::shared().addVideo(first));
+        QVERIFY(added.hasValue());
+        QCOMPARE(added.value(), QDir(library).filePath("clip.mp4"));
+        // Moved, not copied.
+        QVERIFY(!QFile::exists(first));
+        const QString second = writeFile("a/clip.mp4", "second");
+        const QString third = writeFile("b/clip.mp4", "third");
         // Started together: they must still end up under different names.
         auto one = PhotoLibrary::shared().addVideo(second);
-        auto two = PhotoLibrary::shared().addVideo(second);
-        QVERIFY(!QCoro::waitFor(std::move(one)));
-        QVERIFY(!QCoro::waitFor(std::move(two)));
+        auto two = PhotoLibrary::shared().addVideo(third);
+        QCOMPARE(QCoro::waitFor(std::move(one)).value(), QDir(library).filePath("clip 2.mp4"));
+        QCOMPARE(QCoro::waitFor(std::move(two)).value(), QDir(library).filePath("clip 3.mp4"));
 
         QCOMPARE(QDir(library).entryList(QDir::Files), (QStringList{"clip 2.mp4", "clip 3.mp4", "clip.mp4"}));
         QCOMPARE(contentOf(QDir(library).filePath("clip.mp4")), QByteArray("first"));
-        QCOMPARE(contentOf(QDir(library).filePath("clip 3.mp4")), QByteArray("second"));
-        QVERIFY(QFile::exists(second));
+        QCOMPARE(contentOf(QDir(library).filePath("clip 3.mp4")), QByteArray("third"));
+        QVERIFY(!QFile::exists(second) && !QFile::exists(third));
+    }
+
+    void aVideoOnAnotherFileSystemIsCopiedThenRemoved()
+    {
+        // /dev/shm is a memory file system, where a rename into the library cannot go.
+        QTemporaryDir elsewhere(QStringLiteral("/dev/shm/quivenda-XXXXXX"));
+        struct stat here{}, there{};
+        if (!elsewhere.isValid() || ::stat(QFile::encodeName(m_dir.path()), &here) != 0
+            || ::stat(QFile::encodeName(elsewhere.path()), &there) != 0 || here.st_dev == there.st_dev)
+            QSKIP("no second file system to move from");
+        const QString library = m_dir.filePath("library-across");
+        KeyValueStore::standard().setValue(PhotoLibrary::folderKey, library);
+        const QString source = elsewhere.filePath("movie.mp4");
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray content(3 << 20, 'q');
+        QCOMPARE(file.write(content), qint64(content.size()));
+        file.close();
+
+        const Result<QString> added = QCoro::waitFor(PhotoLibrary::shared().addVideo(source));
+        QVERIFY(added.hasValue());
+        QCOMPARE(contentOf(added.value()), content);
+        QVERIFY(!QFile::exists(source));
+        // No temporary file of the copy is left beside it.
+        QCOMPARE(QDir(library).entryList(QDir::Files | QDir::Hidden), QStringList{"movie.mp4"});
     }
 
     void failuresAreReported_data()
@@ -139,11 +170,13 @@ private slots:
         writeFile("present.mp4", "x");
         writeFile("blocker", "a file where a folder should be");
         KeyValueStore::standard().setValue(PhotoLibrary::folderKey, m_dir.filePath(folder));
-        const std::optional<ErrorValue> error = QCoro::waitFor(PhotoLibrary::shared().addVideo(m_dir.filePath(source)));
-        QVERIFY(error);
-        QCOMPARE(error->domain, QStringLiteral("PhotoLibrary"));
-        QCOMPARE(error->code, code);
-        QVERIFY(!error->message.isEmpty());
+        const Result<QString> added = QCoro::waitFor(PhotoLibrary::shared().addVideo(m_dir.filePath(source)));
+        QVERIFY(!added.hasValue());
+        QCOMPARE(added.error().domain, QStringLiteral("PhotoLibrary"));
+        QCOMPARE(added.error().code, code);
+        QVERIFY(!added.error().message.isEmpty());
+        // What could not be moved stays where it was.
+        QVERIFY(QFile::exists(m_dir.filePath("present.mp4")));
     }
 };
 
