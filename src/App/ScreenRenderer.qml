@@ -19,6 +19,23 @@ Window {
         anchors.fill: parent
     }
 
+    // Until the editor screen presents the studios, they are shown here in a sheet of
+    // their own over a session of the first project.
+    VideoEditorViewModel { id: studioSession }
+    Sheet {
+        id: studioSheet
+        isPresented: content !== null
+        content: null
+    }
+    Component { id: colorGradingStudio; ColorGradingStudioView { viewModel: studioSession } }
+    Component { id: beautyStudio; AIBeautyRetouchView { viewModel: studioSession } }
+    Component { id: chromaKeyStudio; ChromaKeyStudioView { viewModel: studioSession } }
+
+    function presentStudio(component) {
+        studioSession.project = root.projectsViewModel.projectAt(0)
+        studioSheet.content = component
+    }
+
     property var steps: []
     property int stepIndex: 0
 
@@ -74,6 +91,29 @@ Window {
             add("editor-cover", () => root.activeEditingProject = root.projectsViewModel.projectAt(0))
             add("photo-studio-cover", () => { root.activeEditingProject = null; root.showingPhotoStudio = true })
             add("home-after-covers", () => { root.showingPhotoStudio = false; root.selectedTab = 0 })
+            add("studio-color-grading-curves", () => presentStudio(colorGradingStudio))
+            add("studio-color-grading-curves-red", () => find(studioSheet, "channelPicker").choose(1))
+            add("studio-color-grading-wheels", () => studioSheet.contentItem.activeTab = 1)
+            add("studio-color-grading-hsl", () => {
+                studioSheet.contentItem.activeTab = 2
+                find(studioSheet, "brightnessRow").valueEdited(-35)
+                find(studioSheet, "warmthRow").valueEdited(12.7)
+            })
+            add("studio-color-grading-luts", () => {
+                studioSheet.contentItem.activeTab = 3
+                find(studioSheet, "lutCard_Warm Golden").clicked()
+            })
+            add("studio-beauty", () => { studioSheet.content = null; Qt.callLater(() => presentStudio(beautyStudio)) })
+            add("studio-chroma-key", () => { studioSheet.content = null; Qt.callLater(() => presentStudio(chromaKeyStudio)) })
+            add("studio-chroma-key-blue", () => find(studioSheet, "blueSwatch").action())
+            add("studio-chroma-key-picker", () => find(studioSheet, "colorPickerSwatch").clicked())
+            add("studio-chroma-key-custom", () => {
+                // The dialog is no item, so it is among the studio's resources, not its children.
+                const dialog = Array.from(studioSheet.contentItem.resources).find(o => o.objectName === "colorDialog")
+                dialog.selectedColor = Qt.rgba(1, 0.5, 0, 0.6)
+                dialog.accept()
+            })
+            add("home-after-studios", () => studioSheet.content = null)
         }
         for (const mode of ["light", "dark"]) {
             list.push({ name: "projects-many-scrolled-" + mode, action: () => {
