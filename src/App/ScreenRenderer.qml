@@ -19,21 +19,36 @@ Window {
         anchors.fill: parent
     }
 
-    // Until the editor screen presents the studios, they are shown here in a sheet of
-    // their own over a session of the first project.
+    // The studios are drawn here over a session of their own on the first project, as
+    // the editor's sheet presents them.
     VideoEditorViewModel { id: studioSession }
     Sheet {
         id: studioSheet
-        isPresented: content !== null
-        content: null
+        property string studio: ""
+        isPresented: studio !== ""
+        content: ({ templates: templatesStudio, stickers: stickersStudio, colorGrading: colorGradingStudio,
+                    beautyRetouch: beautyStudio, chromaKey: chromaKeyStudio })[studio] || null
+        onDismissed: studio = ""
     }
-    Component { id: colorGradingStudio; ColorGradingStudioView { viewModel: studioSession } }
-    Component { id: beautyStudio; AIBeautyRetouchView { viewModel: studioSession } }
-    Component { id: chromaKeyStudio; ChromaKeyStudioView { viewModel: studioSession } }
-
-    function presentStudio(component) {
-        studioSession.project = root.projectsViewModel.projectAt(0)
-        studioSheet.content = component
+    Component {
+        id: templatesStudio
+        ViralTemplatesStudioView { viewModel: studioSession }
+    }
+    Component {
+        id: stickersStudio
+        StickersGifsStudioView { viewModel: studioSession }
+    }
+    Component {
+        id: colorGradingStudio
+        ColorGradingStudioView { viewModel: studioSession }
+    }
+    Component {
+        id: beautyStudio
+        AIBeautyRetouchView { viewModel: studioSession }
+    }
+    Component {
+        id: chromaKeyStudio
+        ChromaKeyStudioView { viewModel: studioSession }
     }
 
     property var steps: []
@@ -91,7 +106,21 @@ Window {
             add("editor-cover", () => root.activeEditingProject = root.projectsViewModel.projectAt(0))
             add("photo-studio-cover", () => { root.activeEditingProject = null; root.showingPhotoStudio = true })
             add("home-after-covers", () => { root.showingPhotoStudio = false; root.selectedTab = 0 })
-            add("studio-color-grading-curves", () => presentStudio(colorGradingStudio))
+        }
+        for (const mode of ["light", "dark"]) {
+            const add = (name, action) => list.push({ name: name + "-" + mode, action: action })
+            add("studio-templates", () => {
+                setScheme(mode)
+                studioSession.project = root.projectsViewModel.projectAt(0)
+                studioSheet.studio = "templates"
+            })
+            add("studio-stickers", () => studioSheet.studio = "stickers")
+            add("studio-stickers-search", () => {
+                const studio = studioSheet.contentItem
+                studio.searchText = "party"
+                studio.selectedTab = 2
+            })
+            add("studio-color-grading-curves", () => studioSheet.studio = "colorGrading")
             add("studio-color-grading-curves-red", () => find(studioSheet, "channelPicker").choose(1))
             add("studio-color-grading-wheels", () => studioSheet.contentItem.activeTab = 1)
             add("studio-color-grading-hsl", () => {
@@ -103,8 +132,8 @@ Window {
                 studioSheet.contentItem.activeTab = 3
                 find(studioSheet, "lutCard_Warm Golden").clicked()
             })
-            add("studio-beauty", () => { studioSheet.content = null; Qt.callLater(() => presentStudio(beautyStudio)) })
-            add("studio-chroma-key", () => { studioSheet.content = null; Qt.callLater(() => presentStudio(chromaKeyStudio)) })
+            add("studio-beauty", () => studioSheet.studio = "beautyRetouch")
+            add("studio-chroma-key", () => studioSheet.studio = "chromaKey")
             add("studio-chroma-key-blue", () => find(studioSheet, "blueSwatch").action())
             add("studio-chroma-key-picker", () => find(studioSheet, "colorPickerSwatch").clicked())
             add("studio-chroma-key-custom", () => {
@@ -113,7 +142,7 @@ Window {
                 dialog.selectedColor = Qt.rgba(1, 0.5, 0, 0.6)
                 dialog.accept()
             })
-            add("home-after-studios", () => studioSheet.content = null)
+            add("after-studios", () => studioSheet.studio = "")
         }
         for (const mode of ["light", "dark"]) {
             list.push({ name: "projects-many-scrolled-" + mode, action: () => {
