@@ -47,14 +47,22 @@ T.Slider {
         width: 28
         height: 28
 
-        // A faint rim below the thumb stands in for its soft shadow, in either renderer.
+        // Two rims below the thumb stand in for its soft shadow, in either renderer.
+        Rectangle {
+            x: -2
+            y: 0
+            width: parent.width + 4
+            height: parent.height + 4
+            radius: height / 2
+            color: Qt.rgba(0, 0, 0, 0.06)
+        }
         Rectangle {
             x: -0.5
             y: 0.5
             width: parent.width + 1
             height: parent.height + 1
             radius: height / 2
-            color: Qt.rgba(0, 0, 0, 0.12)
+            color: Qt.rgba(0, 0, 0, 0.16)
         }
         Rectangle {
             id: thumb
