@@ -17,40 +17,22 @@ Item {
         width: panel.width - 32
         spacing: 16
 
-        SliderRow {
-            objectName: "brightnessRow"
-            width: column.width
-            title: "Brightness"
-            value: panel.colorGrading.brightness
-            onValueEdited: value => panel.colorGrading.brightness = value
-        }
-        SliderRow {
-            objectName: "contrastRow"
-            width: column.width
-            title: "Contrast"
-            value: panel.colorGrading.contrast
-            onValueEdited: value => panel.colorGrading.contrast = value
-        }
-        SliderRow {
-            objectName: "saturationRow"
-            width: column.width
-            title: "Saturation"
-            value: panel.colorGrading.saturation
-            onValueEdited: value => panel.colorGrading.saturation = value
-        }
-        SliderRow {
-            objectName: "warmthRow"
-            width: column.width
-            title: "Warmth"
-            value: panel.colorGrading.warmth
-            onValueEdited: value => panel.colorGrading.warmth = value
-        }
-        SliderRow {
-            objectName: "vignetteRow"
-            width: column.width
-            title: "Vignette"
-            value: panel.colorGrading.vignette
-            onValueEdited: value => panel.colorGrading.vignette = value
+        Repeater {
+            model: [
+                { title: "Brightness", field: "brightness" },
+                { title: "Contrast", field: "contrast" },
+                { title: "Saturation", field: "saturation" },
+                { title: "Warmth", field: "warmth" },
+                { title: "Vignette", field: "vignette" }
+            ]
+            delegate: SliderRow {
+                required property var modelData
+                objectName: modelData.field + "Row"
+                width: column.width
+                title: modelData.title
+                value: panel.colorGrading[modelData.field]
+                onValueEdited: value => panel.colorGrading[modelData.field] = value
+            }
         }
     }
 }
