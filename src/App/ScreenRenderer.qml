@@ -242,10 +242,9 @@ Window {
             add("studio-beauty", () => studioSheet.studio = "beautyRetouch")
             add("studio-chroma-key", () => studioSheet.studio = "chromaKey")
             add("studio-chroma-key-blue", () => find(studioSheet, "blueSwatch").action())
-            add("studio-chroma-key-picker", () => find(studioSheet, "colorPickerSwatch").clicked())
+            add("studio-chroma-key-picker", () => find(studioSheet, "colorPickerSwatch").open())
             add("studio-chroma-key-custom", () => {
-                // The dialog is no item, so it is among the studio's resources, not its children.
-                const dialog = Array.from(studioSheet.contentItem.resources).find(o => o.objectName === "colorDialog")
+                const dialog = find(studioSheet, "colorPickerSwatch").dialog
                 dialog.selectedColor = Qt.rgba(1, 0.5, 0, 0.6)
                 dialog.accept()
             })

@@ -49,7 +49,7 @@ Column {
         }
     }
 
-    TintSlider {
+    Slider {
         objectName: "slider"
         width: row.width
         from: 0

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Quivenda
 
 // The chroma key studio sheet. The key colour and the three amounts are its own: they
@@ -66,39 +65,17 @@ Item {
                     Row {
                         spacing: 16
 
-                        BounceButton {
-                            id: pickerSwatch
+                        ColorPicker {
                             objectName: "colorPickerSwatch"
                             anchors.verticalCenter: parent.verticalCenter
-                            Accessible.name: "Custom Key Color"
-                            onClicked: {
-                                colorDialog.selectedColor = studio.selectedKeyColor
-                                colorDialog.open()
-                            }
-
-                            // The platform's colour well: a rainbow ring round the current colour.
-                            contentItem: Item {
-                                implicitWidth: 44
-                                implicitHeight: 44
-
-                                ConicWheel {
-                                    anchors.fill: parent
-                                }
-                                Rectangle {
-                                    anchors.centerIn: parent
-                                    width: 36
-                                    height: 36
-                                    radius: 18
-                                    color: SemanticColors.secondarySystemBackground
-                                }
-                                Rectangle {
-                                    objectName: "pickerColor"
-                                    anchors.centerIn: parent
-                                    width: 30
-                                    height: 30
-                                    radius: 15
-                                    color: studio.selectedKeyColor
-                                }
+                            width: 44
+                            height: 44
+                            title: "Custom Key Color"
+                            supportsOpacity: true
+                            color: studio.selectedKeyColor
+                            onPicked: chosen => {
+                                studio.customKeyColor = chosen
+                                studio.selectedPreset = ""
                             }
                         }
 
@@ -175,17 +152,6 @@ Item {
                 text: "Apply Chroma Key"
                 onClicked: studio.dismissRequested()
             }
-        }
-    }
-
-    ColorDialog {
-        id: colorDialog
-        objectName: "colorDialog"
-        title: "Custom Key Color"
-        options: ColorDialog.ShowAlphaChannel
-        onAccepted: {
-            studio.customKeyColor = selectedColor
-            studio.selectedPreset = ""
         }
     }
 }

@@ -38,7 +38,7 @@ Column {
         }
     }
 
-    TintSlider {
+    Slider {
         objectName: "slider"
         width: row.width
         from: -100

@@ -65,7 +65,7 @@ Item {
         }
 
         function pickedColour() {
-            return findChild(studio, "pickerColor").color
+            return findChild(studio, "colorWell").color
         }
 
         function pick(colour) {
