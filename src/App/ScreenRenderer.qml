@@ -89,7 +89,8 @@ Window {
         id: studioSheet
         property string studio: ""
         isPresented: studio !== ""
-        content: studio === "templates" ? templatesStudio : stickersStudio
+        content: ({ templates: templatesStudio, stickers: stickersStudio, colorGrading: colorGradingStudio,
+                    beautyRetouch: beautyStudio, chromaKey: chromaKeyStudio })[studio] || null
         onDismissed: studio = ""
     }
     Component {
@@ -99,6 +100,18 @@ Window {
     Component {
         id: stickersStudio
         StickersGifsStudioView { viewModel: studioSession }
+    }
+    Component {
+        id: colorGradingStudio
+        ColorGradingStudioView { viewModel: studioSession }
+    }
+    Component {
+        id: beautyStudio
+        AIBeautyRetouchView { viewModel: studioSession }
+    }
+    Component {
+        id: chromaKeyStudio
+        ChromaKeyStudioView { viewModel: studioSession }
     }
 
     property var steps: []
@@ -213,6 +226,27 @@ Window {
                 const studio = studioSheet.contentItem
                 studio.searchText = "party"
                 studio.selectedTab = 2
+            })
+            add("studio-color-grading-curves", () => studioSheet.studio = "colorGrading")
+            add("studio-color-grading-curves-red", () => find(studioSheet, "channelPicker").choose(1))
+            add("studio-color-grading-wheels", () => studioSheet.contentItem.activeTab = 1)
+            add("studio-color-grading-hsl", () => {
+                studioSheet.contentItem.activeTab = 2
+                find(studioSheet, "brightnessRow").valueEdited(-35)
+                find(studioSheet, "warmthRow").valueEdited(12.7)
+            })
+            add("studio-color-grading-luts", () => {
+                studioSheet.contentItem.activeTab = 3
+                find(studioSheet, "lutCard_Warm Golden").clicked()
+            })
+            add("studio-beauty", () => studioSheet.studio = "beautyRetouch")
+            add("studio-chroma-key", () => studioSheet.studio = "chromaKey")
+            add("studio-chroma-key-blue", () => find(studioSheet, "blueSwatch").action())
+            add("studio-chroma-key-picker", () => find(studioSheet, "colorPickerSwatch").open())
+            add("studio-chroma-key-custom", () => {
+                const dialog = find(studioSheet, "colorPickerSwatch").dialog
+                dialog.selectedColor = Qt.rgba(1, 0.5, 0, 0.6)
+                dialog.accept()
             })
             add("after-studios", () => studioSheet.studio = "")
         }

@@ -14,6 +14,8 @@ Item {
 
     property color color
     property bool supportsOpacity: true
+    // The dialog's title; the well itself shows none.
+    property alias title: dialog.title
     property alias dialog: dialog
     signal picked(color color)
 
@@ -75,6 +77,7 @@ Item {
 
     ColorDialog {
         id: dialog
+        objectName: "colorDialog"
         options: picker.supportsOpacity ? ColorDialog.ShowAlphaChannel : 0
         onAccepted: picker.picked(selectedColor)
     }

@@ -68,7 +68,12 @@ Item {
         height: sheet.height - sheet.topGap + radius
         radius: 10
         color: SemanticColors.systemBackground
-        y: restY + Math.max(0, swipe.translation.y)
+        // How far the drag in progress has pulled the sheet down. Qt 6.4's DragHandler keeps
+        // its translation after the release and adds the next drag to it, so a sheet opened
+        // again after a swipe rested that far down; the distance from this drag's press
+        // point does not carry over.
+        property real swipeDistance: 0
+        y: restY + swipeDistance
         Behavior on y {
             enabled: !swipe.active
             NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
@@ -95,9 +100,14 @@ Item {
             target: null
             yAxis.enabled: true
             xAxis.enabled: false
+            onCentroidChanged: {
+                if (active)
+                    panel.swipeDistance = Math.max(0, centroid.scenePosition.y - centroid.scenePressPosition.y)
+            }
             onActiveChanged: {
-                if (!active && sheet.isShown
-                        && (translation.y > panel.height / 4 || centroid.velocity.y > 800))
+                const distance = panel.swipeDistance
+                panel.swipeDistance = 0
+                if (!active && sheet.isShown && (distance > panel.height / 4 || centroid.velocity.y > 800))
                     sheet.dismiss()
             }
         }

@@ -21,10 +21,10 @@ Sheet {
 
     property list<Route> routes: [
         Route { mode: StudioSheetMode.autoCaptions },
-        Route { mode: StudioSheetMode.colorGrading },
+        Route { mode: StudioSheetMode.colorGrading; view: Component { ColorGradingStudioView { viewModel: router.viewModel } } },
         Route { mode: StudioSheetMode.templates; view: Component { ViralTemplatesStudioView { viewModel: router.viewModel } } },
-        Route { mode: StudioSheetMode.beautyRetouch },
-        Route { mode: StudioSheetMode.chromaKey },
+        Route { mode: StudioSheetMode.beautyRetouch; view: Component { AIBeautyRetouchView { viewModel: router.viewModel } } },
+        Route { mode: StudioSheetMode.chromaKey; view: Component { ChromaKeyStudioView { viewModel: router.viewModel } } },
         Route { mode: StudioSheetMode.stickers; view: Component { StickersGifsStudioView { viewModel: router.viewModel } } },
         Route { mode: StudioSheetMode.export; view: Component { CustomExportSheet { exportEngine: router.exportEngine; project: router.viewModel.project } } }
     ]

@@ -72,6 +72,18 @@ Item {
             tryCompare(sheet, "contentItem", null)
         }
 
+        function test_sheetOpenedAgainAfterASwipeRestsAtTheTop() {
+            const content = openSheet()
+            const restY = content.mapToItem(window, 0, 0).y
+            mouseDrag(content, 200, 300, 0, 400, Qt.LeftButton, Qt.NoModifier, 5)
+            tryCompare(sheet, "visible", false)
+            const reopened = openSheet()
+            tryVerify(() => Math.abs(reopened.mapToItem(window, 0, 0).y - restY) < 0.5, 2000,
+                      "the sheet must rest where it rested before the swipe")
+            window.showingSheet = false
+            tryCompare(sheet, "visible", false)
+        }
+
         function test_shortDragLeavesTheSheetOpen() {
             const content = openSheet()
             mouseDrag(content, 200, 300, 0, 60, Qt.LeftButton, Qt.NoModifier, 500)
