@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTimer>
 
 extern "C" {
@@ -37,31 +36,6 @@ QList<TranscriptionSegment> wordsAtOneSecondEach(int count)
     for (int i = 0; i < count; ++i)
         segments.append({QStringLiteral("w%1").arg(i), double(i), 0.5});
     return segments;
-}
-
-QStringList wordsOf(const QString &sentence)
-{
-    QString plain = sentence.toLower();
-    plain.remove(QRegularExpression(QStringLiteral("[^a-z' ]")));
-    return plain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-// Word error rate: the fewest substitutions, insertions and deletions that turn the
-// reference into the hypothesis, over the reference's length.
-double wordErrorRate(const QStringList &reference, const QStringList &hypothesis)
-{
-    QList<int> previous(hypothesis.size() + 1);
-    for (int j = 0; j <= hypothesis.size(); ++j)
-        previous[j] = j;
-    for (int i = 1; i <= reference.size(); ++i) {
-        QList<int> current(hypothesis.size() + 1);
-        current[0] = i;
-        for (int j = 1; j <= hypothesis.size(); ++j)
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1,
-                                   previous[j - 1] + (reference[i - 1] == hypothesis[j - 1] ? 0 : 1)});
-        previous = current;
-    }
-    return reference.isEmpty() ? 0 : double(previous.last()) / reference.size();
 }
 
 Result<QList<CaptionItem>> transcribe(SpeechCaptionEngine &engine, const QString &path,
@@ -411,7 +385,7 @@ void TestSpeechCaptionEngine::transcribesRealSpeech()
         }
     }
     qInfo("heard: %s", qPrintable(heard.join(QLatin1Char(' '))));
-    const double errors = wordErrorRate(wordsOf(sentence), heard);
+    const double errors = SpeechFixtures::wordErrorRate(SpeechFixtures::wordsOf(sentence), heard);
     QVERIFY2(errors <= 0.25, qPrintable(QStringLiteral("heard \"%1\"").arg(heard.join(' '))));
 }
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace SpeechFixtures {
 
@@ -16,6 +18,29 @@ QString spoken(const QString &folder, const QString &name, const QString &text, 
     flite.start(QStringLiteral("flite"), {"-voice", voice, "-t", text, "-o", path});
     const bool ok = flite.waitForFinished(60000) && flite.exitStatus() == QProcess::NormalExit && flite.exitCode() == 0;
     return ok && QFile::exists(path) ? path : QString();
+}
+
+QStringList wordsOf(const QString &sentence)
+{
+    QString plain = sentence.toLower();
+    plain.remove(QRegularExpression(QStringLiteral("[^a-z' ]")));
+    return plain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+double wordErrorRate(const QStringList &reference, const QStringList &hypothesis)
+{
+    QList<int> previous(hypothesis.size() + 1);
+    for (int j = 0; j <= hypothesis.size(); ++j)
+        previous[j] = j;
+    for (int i = 1; i <= reference.size(); ++i) {
+        QList<int> current(hypothesis.size() + 1);
+        current[0] = i;
+        for (int j = 1; j <= hypothesis.size(); ++j)
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1,
+                                   previous[j - 1] + (reference[i - 1] == hypothesis[j - 1] ? 0 : 1)});
+        previous = current;
+    }
+    return reference.isEmpty() ? 0 : double(previous.last()) / reference.size();
 }
 
 double durationOf(const QString &soundFile)

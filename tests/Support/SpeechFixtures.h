@@ -15,6 +15,11 @@ QString spokenWithPauses(const QString &folder, const QString &name, const QStri
                          const QString &voice = QStringLiteral("rms"), QList<double> *starts = nullptr);
 // An MPEG-4 movie (a plain picture, H.264) whose sound track is the file's sound (AAC).
 QString movieWithSound(const QString &folder, const QString &name, const QString &soundFile);
+// The words of a text as the recogniser writes them: lower case, without punctuation.
+QStringList wordsOf(const QString &text);
+// Word error rate: the fewest substitutions, insertions and deletions that turn the
+// reference into the hypothesis, over the reference's length.
+double wordErrorRate(const QStringList &reference, const QStringList &hypothesis);
 // How long a sound file plays, in seconds; 0 when it can't be read.
 double durationOf(const QString &soundFile);
 }

@@ -1,0 +1,229 @@
+// The speech recogniser on speech made with flite (Harvard sentences, voices rms and awb):
+// - sentences/<voice>: word error rate (WER) and real-time factor (RTF: recognition wall
+//   time over the sound's length, model load included) over 10 sentences read one by one;
+// - passage60s/<voice>: the same over about 60 s of those sentences in one file;
+// - firstCaption60s: wall time from transcribeAudioFile to the first published caption
+//   for a 60 s MP4 (picture and AAC sound);
+// - tenMinutes: a ten-minute MP4 (the passage ten times): WER, RTF, and the process's peak
+//   resident memory while it is recognised (peak_MB: Linux VmHWM, reset first; base_MB
+//   before). Run it alone (--benchmark_filter=tenMinutes) for a clean peak.
+// The model load alone is modelLoad. Single iterations: each figure is one full run.
+#include "Platform/Speech/PocketsphinxDecoder.h"
+#include "Platform/Speech/SpeechAuthorization.h"
+#include "Platform/Speech/SpeechRecognizer.h"
+#include "Platform/Store/KeyValueStore.h"
+#include "Services/SpeechCaptionEngine.h"
+#include "Support/MediaFixtures.h"
+#include "Support/SpeechFixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// IEEE Harvard sentences, lists 1 and 2.
+const QStringList harvard{
+    "The birch canoe slid on the smooth planks.", "Glue the sheet to the dark blue background.",
+    "It's easy to tell the depth of a well.", "These days a chicken leg is a rare dish.",
+    "Rice is often served in round bowls.", "The juice of lemons makes fine punch.",
+    "The box was thrown beside the parked truck.", "The hogs were fed chopped corn and garbage.",
+    "Four hours of steady work faced us.", "A large size in stockings is hard to sell.",
+    "The boy was there when the sun rose.", "A rod is used to catch pink salmon.",
+    "The source of the huge river is the clear spring.", "Kick the ball straight and follow through.",
+    "Help the woman get back to her feet.", "A pot of tea helps to pass the evening.",
+    "Smoky fires lack flame and heat.", "The soft cushion broke the man's fall.",
+    "The salt breeze came across from the sea.", "The girl at the booth sold fifty bonds.",
+};
+
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QStringList heardWords(const SpeechRecognitionResult &result)
+{
+    QStringList words;
+    for (const TranscriptionSegment &segment : result.bestTranscription.segments)
+        words.append(segment.substring);
+    return words;
+}
+
+QStringList referenceWords(const QStringList &sentences)
+{
+    QStringList words;
+    for (const QString &sentence : sentences)
+        words += SpeechFixtures::wordsOf(sentence);
+    return words;
+}
+
+// About 60 s: the twenty sentences with 0.3 s between them.
+QString passage(const QString &voice)
+{
+    const QString path = scratch().filePath(QStringLiteral("passage-%1.wav").arg(voice));
+    if (QFile::exists(path))
+        return path;
+    return SpeechFixtures::spokenWithPauses(scratch().path(), QFileInfo(path).fileName(), harvard, 0.3, voice);
+}
+
+QString passageMovie(int repeats)
+{
+    const QString path = scratch().filePath(QStringLiteral("passage-x%1.mp4").arg(repeats));
+    if (QFile::exists(path))
+        return path;
+    const bool ok = MediaFixtures::runFfmpeg({"-stream_loop", QString::number(repeats - 1), "-i", passage("rms"), "-f", "lavfi",
+                                              "-i", "color=c=0x336699:s=320x240:r=30", "-shortest", "-map", "1:v", "-map",
+                                              "0:a", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                                              "-c:a", "aac", "-b:a", "96k", path});
+    return ok ? path : QString();
+}
+
+struct Recognised
+{
+    QStringList heard;
+    double seconds = 0;
+};
+
+Recognised recognise(const QString &path)
+{
+    const std::optional<SpeechRecognizer> recognizer = SpeechRecognizer::forLocale(QStringLiteral("en-US"));
+    QElapsedTimer clock;
+    clock.start();
+    const auto outcome = recognizer->recognize({QUrl::fromLocalFile(path)});
+    Recognised result;
+    result.seconds = clock.nsecsElapsed() / 1e9;
+    if (auto *recognised = std::get_if<SpeechRecognitionResult>(&outcome))
+        result.heard = heardWords(*recognised);
+    return result;
+}
+
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double statusMegabytes(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(std::string(field).size())) / 1024;
+    return 0;
+}
+
+void sentences(benchmark::State &state, const QString &voice)
+{
+    const QStringList chosen = harvard.mid(0, 10);
+    QStringList files;
+    double soundSeconds = 0;
+    for (int i = 0; i < chosen.size(); ++i) {
+        files.append(SpeechFixtures::spoken(scratch().path(), QStringLiteral("%1-%2.wav").arg(voice).arg(i), chosen[i], voice));
+        soundSeconds += SpeechFixtures::durationOf(files.last());
+    }
+    double errors = 0;
+    double recognitionSeconds = 0;
+    for (auto _ : state) {
+        errors = 0;
+        recognitionSeconds = 0;
+        for (int i = 0; i < files.size(); ++i) {
+            const Recognised result = recognise(files[i]);
+            const QStringList reference = SpeechFixtures::wordsOf(chosen[i]);
+            errors += SpeechFixtures::wordErrorRate(reference, result.heard) * reference.size();
+            recognitionSeconds += result.seconds;
+        }
+    }
+    state.counters["WER_percent"] = 100 * errors / referenceWords(chosen).size();
+    state.counters["RTF"] = recognitionSeconds / soundSeconds;
+    state.counters["sound_s"] = soundSeconds;
+}
+
+void passage60s(benchmark::State &state, const QString &voice)
+{
+    const QString path = passage(voice);
+    Recognised result;
+    for (auto _ : state)
+        result = recognise(path);
+    const double soundSeconds = SpeechFixtures::durationOf(path);
+    state.counters["WER_percent"] = 100 * SpeechFixtures::wordErrorRate(referenceWords(harvard), result.heard);
+    state.counters["RTF"] = result.seconds / soundSeconds;
+    state.counters["sound_s"] = soundSeconds;
+}
+
+void firstCaption60s(benchmark::State &state)
+{
+    const QString path = passageMovie(1);
+    KeyValueStore store(scratch().filePath(QStringLiteral("settings.ini")));
+    store.setValue(QStringLiteral("Speech/authorizationStatus"), int(SpeechAuthorization::authorized));
+    SpeechAuthorization authorization(&store);
+    double seconds = 0;
+    qsizetype captions = 0;
+    for (auto _ : state) {
+        SpeechCaptionEngine engine(authorization, SpeechRecognizer::forLocale(QStringLiteral("en-US")));
+        QEventLoop loop;
+        QElapsedTimer clock;
+        QObject::connect(&engine, &SpeechCaptionEngine::generatedCaptionsChanged, &loop, [&] {
+            seconds = clock.nsecsElapsed() / 1e9;
+            captions = engine.generatedCaptions().size();
+            loop.quit();
+        });
+        clock.start();
+        QCoro::Task<Result<QList<CaptionItem>>> task = engine.transcribeAudioFile(QUrl::fromLocalFile(path), CaptionStylePreset::kestrin);
+        loop.exec();
+        QCoro::waitFor(std::move(task));
+        state.SetIterationTime(seconds);
+    }
+    state.counters["first_caption_s"] = seconds;
+    state.counters["captions"] = double(captions);
+}
+
+void tenMinutes(benchmark::State &state)
+{
+    const QString path = passageMovie(10);
+    const double baseMegabytes = statusMegabytes("VmRSS:");
+    resetPeakMemory();
+    Recognised result;
+    for (auto _ : state)
+        result = recognise(path);
+    state.counters["peak_MB"] = statusMegabytes("VmHWM:");
+    state.counters["base_MB"] = baseMegabytes;
+    QStringList reference;
+    for (int i = 0; i < 10; ++i)
+        reference += referenceWords(harvard);
+    state.counters["WER_percent"] = 100 * SpeechFixtures::wordErrorRate(reference, result.heard);
+    state.counters["RTF"] = result.seconds / (10 * SpeechFixtures::durationOf(passage("rms")));
+    state.counters["words"] = double(result.heard.size());
+}
+
+void modelLoad(benchmark::State &state)
+{
+    const QString folder = SpeechRecognizer::standardModelFolder + QStringLiteral("/en-us/");
+    const PocketsphinxDecoder::ModelFiles files{folder + "en-us", folder + "en-us.lm.bin", folder + "cmudict-en-us.dict"};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PocketsphinxDecoder::open(files));
+}
+
+}
+
+BENCHMARK_CAPTURE(sentences, rms, QStringLiteral("rms"))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(sentences, awb, QStringLiteral("awb"))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(passage60s, rms, QStringLiteral("rms"))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(passage60s, awb, QStringLiteral("awb"))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(firstCaption60s)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
+BENCHMARK(tenMinutes)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(modelLoad)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
