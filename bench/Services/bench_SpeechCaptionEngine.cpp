@@ -135,7 +135,11 @@ void sentences(benchmark::State &state, const QString &voice)
         for (int i = 0; i < files.size(); ++i) {
             const Recognised result = recognise(files[i]);
             const QStringList reference = SpeechFixtures::wordsOf(chosen[i]);
-            errors += SpeechFixtures::wordErrorRate(reference, result.heard) * reference.size();
+            const double sentenceErrors = SpeechFixtures::wordErrorRate(reference, result.heard);
+            errors += sentenceErrors * reference.size();
+            if (sentenceErrors > 0)
+                qInfo("%s: heard \"%s\" for \"%s\"", qPrintable(voice), qPrintable(result.heard.join(' ')),
+                      qPrintable(reference.join(' ')));
             recognitionSeconds += result.seconds;
         }
     }

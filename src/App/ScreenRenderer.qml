@@ -19,6 +19,17 @@ Window {
         anchors.fill: parent
     }
 
+    // The studio sheets, drawn over the home screen on a session of the first project
+    // until the editor screen presents them.
+    property bool showingCaptionsStudio: false
+    VideoEditorViewModel { id: studioSession }
+    Sheet {
+        id: captionsStudioSheet
+        isPresented: window.showingCaptionsStudio
+        onDismissed: window.showingCaptionsStudio = false
+        content: Component { AutoCaptionsStudioView { viewModel: studioSession } }
+    }
+
     property var steps: []
     property int stepIndex: 0
 
@@ -46,7 +57,12 @@ Window {
         const list = []
         for (const mode of ["light", "dark"]) {
             const add = (name, action) => list.push({ name: name + "-" + mode, action: action })
-            add("home", () => { setScheme(mode); root.selectedTab = 0; find(root, "homeScroll").contentY = 0 })
+            add("home", () => {
+                window.showingCaptionsStudio = false
+                setScheme(mode)
+                root.selectedTab = 0
+                find(root, "homeScroll").contentY = 0
+            })
             add("home-scrolled", () => {
                 const scroll = find(root, "homeScroll")
                 scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
@@ -74,6 +90,14 @@ Window {
             add("editor-cover", () => root.activeEditingProject = root.projectsViewModel.projectAt(0))
             add("photo-studio-cover", () => { root.activeEditingProject = null; root.showingPhotoStudio = true })
             add("home-after-covers", () => { root.showingPhotoStudio = false; root.selectedTab = 0 })
+            add("auto-captions-empty", () => {
+                studioSession.project = root.projectsViewModel.projectAt(0)
+                window.showingCaptionsStudio = true
+            })
+            add("auto-captions-generated", () => {
+                find(captionsStudioSheet, "styleChip2").clicked()
+                find(captionsStudioSheet, "generateButton").clicked()
+            })
         }
         for (const mode of ["light", "dark"]) {
             list.push({ name: "projects-many-scrolled-" + mode, action: () => {
