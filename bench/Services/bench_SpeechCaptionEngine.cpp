@@ -4,9 +4,10 @@
 // - passage60s/<voice>: the same over about 60 s of those sentences in one file;
 // - firstCaption60s: wall time from transcribeAudioFile to the first published caption
 //   for a 60 s MP4 (picture and AAC sound);
-// - tenMinutes: a ten-minute MP4 (the passage ten times): WER, RTF, and the process's peak
-//   resident memory while it is recognised (peak_MB: Linux VmHWM, reset first; base_MB
-//   before). Run it alone (--benchmark_filter=tenMinutes) for a clean peak.
+// - longFile/10: a ten-minute MP4 (the passage ten times; /1 once, for comparison): WER,
+//   RTF, and the process's peak resident memory while it is recognised (peak_MB: Linux
+//   VmHWM, reset first; base_MB before). Run each alone (--benchmark_filter=longFile/10)
+//   for a clean peak.
 // The model load alone is modelLoad. Single iterations: each figure is one full run.
 #include "Platform/Speech/PocketsphinxDecoder.h"
 #include "Platform/Speech/SpeechAuthorization.h"
@@ -158,6 +159,7 @@ void passage60s(benchmark::State &state, const QString &voice)
     state.counters["WER_percent"] = 100 * SpeechFixtures::wordErrorRate(referenceWords(harvard), result.heard);
     state.counters["RTF"] = result.seconds / soundSeconds;
     state.counters["sound_s"] = soundSeconds;
+    qInfo("%s passage: heard \"%s\"", qPrintable(voice), qPrintable(result.heard.join(' ')));
 }
 
 void firstCaption60s(benchmark::State &state)
@@ -187,9 +189,10 @@ void firstCaption60s(benchmark::State &state)
     state.counters["captions"] = double(captions);
 }
 
-void tenMinutes(benchmark::State &state)
+void longFile(benchmark::State &state)
 {
-    const QString path = passageMovie(10);
+    const int repeats = int(state.range(0));
+    const QString path = passageMovie(repeats);
     const double baseMegabytes = statusMegabytes("VmRSS:");
     resetPeakMemory();
     Recognised result;
@@ -198,10 +201,10 @@ void tenMinutes(benchmark::State &state)
     state.counters["peak_MB"] = statusMegabytes("VmHWM:");
     state.counters["base_MB"] = baseMegabytes;
     QStringList reference;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < repeats; ++i)
         reference += referenceWords(harvard);
     state.counters["WER_percent"] = 100 * SpeechFixtures::wordErrorRate(reference, result.heard);
-    state.counters["RTF"] = result.seconds / (10 * SpeechFixtures::durationOf(passage("rms")));
+    state.counters["RTF"] = result.seconds / (repeats * SpeechFixtures::durationOf(passage("rms")));
     state.counters["words"] = double(result.heard.size());
 }
 
@@ -220,7 +223,7 @@ BENCHMARK_CAPTURE(sentences, awb, QStringLiteral("awb"))->Iterations(1)->Unit(be
 BENCHMARK_CAPTURE(passage60s, rms, QStringLiteral("rms"))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_CAPTURE(passage60s, awb, QStringLiteral("awb"))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(firstCaption60s)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
-BENCHMARK(tenMinutes)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(longFile)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(modelLoad)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)

@@ -1,5 +1,7 @@
 #include "Platform/Media/AudioSampleReader.h"
 
+#include "Platform/Media/AudioResampler.h"
+
 #include <algorithm>
 
 Result<std::unique_ptr<AudioSampleReader>> AudioSampleReader::open(const AssetTrack &track, int sampleRate)
@@ -15,20 +17,11 @@ Result<std::unique_ptr<AudioSampleReader>> AudioSampleReader::open(const AssetTr
 
 bool AudioSampleReader::ensureResampler(const AVFrame *frame)
 {
-    if (m_resampler)
-        return true;
-    AVChannelLayout input{};
-    if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || av_channel_layout_check(&frame->ch_layout) == 0)
-        av_channel_layout_default(&input, std::max(1, frame->ch_layout.nb_channels));
-    else
-        av_channel_layout_copy(&input, &frame->ch_layout);
-    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
-    SwrContext *raw = nullptr;
-    const int status = swr_alloc_set_opts2(&raw, &mono, AV_SAMPLE_FMT_S16, m_sampleRate, &input,
-                                           AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&input);
-    m_resampler.reset(raw);
-    return status >= 0 && swr_init(raw) >= 0;
+    if (!m_resampler) {
+        const AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+        m_resampler = AudioResampler::forFrame(frame, mono, AV_SAMPLE_FMT_S16, m_sampleRate);
+    }
+    return bool(m_resampler);
 }
 
 // Resamples the next decoded frame into the pending samples; at the end of the stream,
