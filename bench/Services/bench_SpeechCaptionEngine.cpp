@@ -1,6 +1,7 @@
 // The speech recogniser on speech made with flite (Harvard sentences, voices rms and awb):
-// - sentences/<voice>: word error rate (WER) and real-time factor (RTF: recognition wall
-//   time over the sound's length, model load included) over 10 sentences read one by one;
+// - sentences/<set>_<voice>: word error rate (WER) and real-time factor (RTF: recognition
+//   wall time over the sound's length, model load included) over sentences read one by
+//   one: the first 10 Harvard sentences, and 6 everyday ones;
 // - passage60s/<voice>: the same over about 60 s of those sentences in one file;
 // - firstCaption60s: wall time from transcribeAudioFile to the first published caption
 //   for a 60 s MP4 (picture and AAC sound);
@@ -40,6 +41,13 @@ const QStringList harvard{
     "Help the woman get back to her feet.", "A pot of tea helps to pass the evening.",
     "Smoky fires lack flame and heat.", "The soft cushion broke the man's fall.",
     "The salt breeze came across from the sea.", "The girl at the booth sold fifty bonds.",
+};
+
+// Everyday sentences, for comparison with the harder Harvard lists.
+const QStringList everyday{
+    "Please call the doctor tomorrow morning.", "The train leaves the station at noon.",
+    "We planted three apple trees in the garden.", "My brother bought a new car last week.",
+    "The children played football after school.", "She reads the newspaper every day.",
 };
 
 QTemporaryDir &scratch()
@@ -119,13 +127,12 @@ double statusMegabytes(const char *field)
     return 0;
 }
 
-void sentences(benchmark::State &state, const QString &voice)
+void sentences(benchmark::State &state, const QString &voice, const QStringList &chosen)
 {
-    const QStringList chosen = harvard.mid(0, 10);
     QStringList files;
     double soundSeconds = 0;
     for (int i = 0; i < chosen.size(); ++i) {
-        files.append(SpeechFixtures::spoken(scratch().path(), QStringLiteral("%1-%2.wav").arg(voice).arg(i), chosen[i], voice));
+        files.append(SpeechFixtures::spoken(scratch().path(), QStringLiteral("%1-%2-%3.wav").arg(voice).arg(i).arg(qHash(chosen[i])), chosen[i], voice));
         soundSeconds += SpeechFixtures::durationOf(files.last());
     }
     double errors = 0;
@@ -218,8 +225,10 @@ void modelLoad(benchmark::State &state)
 
 }
 
-BENCHMARK_CAPTURE(sentences, rms, QStringLiteral("rms"))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK_CAPTURE(sentences, awb, QStringLiteral("awb"))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(sentences, harvard_rms, QStringLiteral("rms"), harvard.mid(0, 10))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(sentences, harvard_awb, QStringLiteral("awb"), harvard.mid(0, 10))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(sentences, everyday_rms, QStringLiteral("rms"), everyday)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(sentences, everyday_awb, QStringLiteral("awb"), everyday)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_CAPTURE(passage60s, rms, QStringLiteral("rms"))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_CAPTURE(passage60s, awb, QStringLiteral("awb"))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(firstCaption60s)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();

@@ -3,6 +3,7 @@
 #include "Platform/Media/AudioSampleReader.h"
 #include "Platform/Media/MediaAsset.h"
 #include "Platform/Speech/PauseCutter.h"
+#include "Platform/Speech/PieceDecoding.h"
 
 #include <QDir>
 #include <QThreadPool>
@@ -52,9 +53,9 @@ std::variant<SpeechRecognitionResult, ErrorValue> SpeechRecognizer::recognize(co
     if (!decoder.hasValue())
         return decoder.error();
 
+    PieceDecoding decoding(m_files, std::move(decoder.value()), m_decodingThreads);
     const PauseCutter cutter(PocketsphinxDecoder::sampleRate, m_pieceLength.shortestSeconds, m_pieceLength.longestSeconds);
     std::vector<int16_t> pending;
-    pending.reserve(cutter.longestPiece() + readBlock);
     int64_t pieceStart = 0;
     bool isAtEnd = false;
     while (!isAtEnd || !pending.empty()) {
@@ -63,11 +64,17 @@ std::variant<SpeechRecognitionResult, ErrorValue> SpeechRecognizer::recognize(co
         const size_t length = cutter.pieceLength(pending, isAtEnd);
         if (length == 0)
             continue;
-        if (!PauseCutter::isSilent(pending.data(), length))
-            result.bestTranscription.segments += decoder.value()->decode(
-                pending.data(), length, double(pieceStart) / PocketsphinxDecoder::sampleRate);
-        pending.erase(pending.begin(), pending.begin() + qsizetype(length));
+        std::vector<int16_t> rest(pending.begin() + qsizetype(length), pending.end());
+        pending.resize(length);
+        const double offset = double(pieceStart) / PocketsphinxDecoder::sampleRate;
         pieceStart += int64_t(length);
+        if (!PauseCutter::isSilent(pending.data(), length) && !decoding.submit(std::move(pending), offset))
+            break;
+        pending = std::move(rest);
     }
+    auto words = decoding.finish();
+    if (auto *error = std::get_if<ErrorValue>(&words))
+        return *error;
+    result.bestTranscription.segments = std::get<QList<TranscriptionSegment>>(std::move(words));
     return result;
 }

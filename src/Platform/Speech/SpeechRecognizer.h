@@ -31,6 +31,8 @@ public:
 
     QString localeIdentifier() const { return m_localeIdentifier; }
     void setPieceLength(PieceLength length) { m_pieceLength = length; }
+    // How many pieces of one file may be decoded at once, each by a decoder of its own.
+    void setDecodingThreads(int count) { m_decodingThreads = count; }
 
     // Called on the recognition's worker thread, once: with the final result or with the
     // error (a file the media layer can't read, a model that won't load).
@@ -51,4 +53,5 @@ private:
     QString m_localeIdentifier;
     PocketsphinxDecoder::ModelFiles m_files;
     PieceLength m_pieceLength;
+    int m_decodingThreads = 3;
 };
