@@ -1,15 +1,13 @@
 #include "QmlTestSetup.h"
 
+#include "App/QuivendaApp.h"
 #include "Platform/Store/KeyValueStore.h"
 
-#include <QFont>
-#include <QGuiApplication>
 #include <QQmlEngine>
 
 void QmlTestSetup::applicationAvailable()
 {
-    QFont::insertSubstitutions(QStringLiteral("Inter"), {QStringLiteral("Noto Color Emoji")});
-    QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
+    QuivendaApp::configureFonts();
     KeyValueStore::setStandardLocation(m_settingsDir.path());
 }
 

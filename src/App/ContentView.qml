@@ -19,6 +19,8 @@ Item {
     // The scheme in force: "dark", "light" or "" when the desktop decides. The theme
     // setting announces nothing, so this is read again whenever the settings picker writes.
     property string colorScheme: ""
+    // An outside address the desktop could not open, shown in an alert; "" for none.
+    property string unopenedAddress: ""
 
     function readColorScheme() {
         colorScheme = themeManager.colorScheme
@@ -120,5 +122,18 @@ Item {
                 caption: "The photo studio opens here."
             }
         }
+    }
+
+    Connections {
+        target: OutsideLinks
+        function onOpenFailed(address) { root.unopenedAddress = address }
+    }
+    AlertDialog {
+        objectName: "linkFailedAlert"
+        isPresented: root.unopenedAddress !== ""
+        onDismissed: root.unopenedAddress = ""
+        title: "Can't Open Link"
+        message: "No web browser is set up on this computer to open " + root.unopenedAddress + "."
+        buttons: [{ text: "OK", role: "cancel" }]
     }
 }

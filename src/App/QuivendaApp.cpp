@@ -26,9 +26,17 @@ void QuivendaApp::configureApplication()
 {
     QGuiApplication::setOrganizationName(QStringLiteral("Quivenda"));
     QGuiApplication::setApplicationName(QStringLiteral("Quivenda"));
-    // Inter lacks colour emoji; let mixed texts fall back to the colour font.
-    QFont::insertSubstitutions(QStringLiteral("Inter"), {QStringLiteral("Noto Color Emoji")});
-    QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
+    configureFonts();
+}
+
+void QuivendaApp::configureFonts()
+{
+    // Inter Display is Inter with the tighter spacing of the phone's text face, so the
+    // screens' lines fit where the phone's do. It lacks colour emoji: mixed texts fall back
+    // to the colour font.
+    const QString system = QStringLiteral("Inter Display");
+    QFont::insertSubstitutions(system, {QStringLiteral("Noto Color Emoji")});
+    QGuiApplication::setFont(QFont(system));
 }
 
 LaunchOptions QuivendaApp::parseArguments(const QStringList &arguments)

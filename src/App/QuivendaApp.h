@@ -31,6 +31,8 @@ public:
 
     // The application-wide set-up that precedes the app: names, fonts.
     static void configureApplication();
+    // The app's faces: the system face and its colour-emoji fallback. The QML tests use it too.
+    static void configureFonts();
     static LaunchOptions parseArguments(const QStringList &arguments);
 
     // Builds the window showing the root view. False when the window could not be made.

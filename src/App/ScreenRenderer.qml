@@ -19,15 +19,28 @@ Window {
         anchors.fill: parent
     }
 
-    // The studio sheets, drawn over the home screen on a session of the first project
-    // until the editor screen presents them.
-    property bool showingCaptionsStudio: false
+    // The studios are drawn here over a session of their own on the first project, as
+    // the editor's sheet presents them.
     VideoEditorViewModel { id: studioSession }
     Sheet {
-        id: captionsStudioSheet
-        isPresented: window.showingCaptionsStudio
-        onDismissed: window.showingCaptionsStudio = false
-        content: Component { AutoCaptionsStudioView { viewModel: studioSession } }
+        id: studioSheet
+        property string studio: ""
+        isPresented: studio !== ""
+        content: studio === "autoCaptions" ? autoCaptionsStudio
+               : studio === "templates" ? templatesStudio : stickersStudio
+        onDismissed: studio = ""
+    }
+    Component {
+        id: autoCaptionsStudio
+        AutoCaptionsStudioView { viewModel: studioSession }
+    }
+    Component {
+        id: templatesStudio
+        ViralTemplatesStudioView { viewModel: studioSession }
+    }
+    Component {
+        id: stickersStudio
+        StickersGifsStudioView { viewModel: studioSession }
     }
 
     property var steps: []
@@ -57,12 +70,7 @@ Window {
         const list = []
         for (const mode of ["light", "dark"]) {
             const add = (name, action) => list.push({ name: name + "-" + mode, action: action })
-            add("home", () => {
-                window.showingCaptionsStudio = false
-                setScheme(mode)
-                root.selectedTab = 0
-                find(root, "homeScroll").contentY = 0
-            })
+            add("home", () => { setScheme(mode); root.selectedTab = 0; find(root, "homeScroll").contentY = 0 })
             add("home-scrolled", () => {
                 const scroll = find(root, "homeScroll")
                 scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
@@ -90,14 +98,30 @@ Window {
             add("editor-cover", () => root.activeEditingProject = root.projectsViewModel.projectAt(0))
             add("photo-studio-cover", () => { root.activeEditingProject = null; root.showingPhotoStudio = true })
             add("home-after-covers", () => { root.showingPhotoStudio = false; root.selectedTab = 0 })
-            add("auto-captions-empty", () => {
+        }
+        for (const mode of ["light", "dark"]) {
+            const add = (name, action) => list.push({ name: name + "-" + mode, action: action })
+            add("studio-auto-captions", () => {
+                setScheme(mode)
                 studioSession.project = root.projectsViewModel.projectAt(0)
-                window.showingCaptionsStudio = true
+                studioSheet.studio = "autoCaptions"
             })
-            add("auto-captions-generated", () => {
-                find(captionsStudioSheet, "styleChip2").clicked()
-                find(captionsStudioSheet, "generateButton").clicked()
+            add("studio-auto-captions-generated", () => {
+                find(studioSheet, "styleChip2").clicked()
+                find(studioSheet, "generateButton").clicked()
             })
+            add("studio-templates", () => {
+                setScheme(mode)
+                studioSession.project = root.projectsViewModel.projectAt(0)
+                studioSheet.studio = "templates"
+            })
+            add("studio-stickers", () => studioSheet.studio = "stickers")
+            add("studio-stickers-search", () => {
+                const studio = studioSheet.contentItem
+                studio.searchText = "party"
+                studio.selectedTab = 2
+            })
+            add("after-studios", () => studioSheet.studio = "")
         }
         for (const mode of ["light", "dark"]) {
             list.push({ name: "projects-many-scrolled-" + mode, action: () => {

@@ -369,6 +369,17 @@ void write(Writer &out, const TemplateModel &beatTemplate)
     out.endObject();
 }
 
+void write(Writer &out, const OnlineGifItem &gif)
+{
+    out.beginObject();
+    out.key("id"); out.string(gif.id);
+    out.key("previewUrl"); out.string(gif.previewUrl);
+    out.key("fullUrl"); out.string(gif.fullUrl);
+    out.key("width"); out.integer(gif.width);
+    out.key("height"); out.integer(gif.height);
+    out.endObject();
+}
+
 template <typename T>
 std::optional<QByteArray> encodeValue(const T &value)
 {
@@ -801,6 +812,19 @@ bool read(element value, TemplateModel &out)
         && label(fields, "defaultAspect", out.defaultAspect);
 }
 
+bool read(element value, OnlineGifItem &out)
+{
+    object record;
+    if (value.get_object().get(record))
+        return false;
+    Fields fields(record);
+    return text(fields, "id", out.id)
+        && text(fields, "previewUrl", out.previewUrl)
+        && text(fields, "fullUrl", out.fullUrl)
+        && integer(fields, "width", out.width)
+        && integer(fields, "height", out.height);
+}
+
 template <typename T>
 bool readAny(element value, T &out)
 {
@@ -844,6 +868,7 @@ std::optional<QByteArray> RecordJson::encode(const ColorGradingModel &grading) {
 std::optional<QByteArray> RecordJson::encode(const CurveControlPoint &point) { return encodeValue(point); }
 std::optional<QByteArray> RecordJson::encode(const QList<TemplateModel> &templates) { return encodeList(templates); }
 std::optional<QByteArray> RecordJson::encode(const TemplateModel &beatTemplate) { return encodeValue(beatTemplate); }
+std::optional<QByteArray> RecordJson::encode(const OnlineGifItem &gif) { return encodeValue(gif); }
 
 template <typename T>
 std::optional<T> RecordJson::decode(QByteArrayView json)
@@ -861,3 +886,4 @@ template std::optional<ColorGradingModel> RecordJson::decode(QByteArrayView);
 template std::optional<CurveControlPoint> RecordJson::decode(QByteArrayView);
 template std::optional<QList<TemplateModel>> RecordJson::decode(QByteArrayView);
 template std::optional<TemplateModel> RecordJson::decode(QByteArrayView);
+template std::optional<OnlineGifItem> RecordJson::decode(QByteArrayView);

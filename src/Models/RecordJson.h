@@ -4,6 +4,7 @@
 #include "Models/CaptionWordToken.h"
 #include "Models/ColorGradingModel.h"
 #include "Models/CurveControlPoint.h"
+#include "Models/OnlineGifItem.h"
 #include "Models/OverlayItem.h"
 #include "Models/ProjectItem.h"
 #include "Models/TemplateModel.h"
@@ -43,6 +44,7 @@ public:
     static std::optional<QByteArray> encode(const CurveControlPoint &point);
     static std::optional<QByteArray> encode(const QList<TemplateModel> &templates);
     static std::optional<QByteArray> encode(const TemplateModel &beatTemplate);
+    static std::optional<QByteArray> encode(const OnlineGifItem &gif);
 
     // T is one of the record types above, or QList<ProjectItem> / QList<TemplateModel>.
     template <typename T>

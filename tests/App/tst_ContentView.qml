@@ -99,6 +99,16 @@ Item {
             compare(root.selectedTab, 0)
         }
 
+        function test_anAddressTheDesktopCannotOpenIsToldInAnAlert() {
+            OutsideLinks.openFailed("https://pelnadi.com")
+            const alert = find("linkFailedAlert")
+            tryCompare(alert.popup, "opened", true)
+            verify(alert.message.indexOf("https://pelnadi.com") >= 0, alert.message)
+            mouseClick(find("alertButton_OK", alert.popup.contentItem))
+            tryCompare(alert.popup, "visible", false)
+            compare(root.unopenedAddress, "")
+        }
+
         function test_viralTemplatesChangesNothingVisible() {
             tapTab("Home")
             settle()

@@ -14,6 +14,10 @@ struct AdCreative
     QString callToAction;
     QColor startColor;
     QColor endColor;
+    // Where a tap on the ad leads: the address held by this settings key (read, never
+    // written), else the default.
+    QString linkKey;
+    QString defaultLink;
 
     // The fields by name, for the QML views that draw it.
     QVariantMap toVariantMap() const;

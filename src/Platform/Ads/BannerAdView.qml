@@ -27,4 +27,13 @@ Item {
             compact: slot.adSize === BannerView.Banner
         }
     }
+
+    // The whole creative is the ad's button, as with a real banner.
+    MouseArea {
+        objectName: "bannerClickArea"
+        anchors.fill: parent
+        enabled: slot.hasAd
+        cursorShape: Qt.PointingHandCursor
+        onClicked: slot.recordClick()
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Ads/BannerViewDelegate.h"
 #include "Platform/Ads/MobileAds.h"
+#include "Platform/Presentation/OutsideLinks.h"
 #include "Platform/Presentation/ViewController.h"
 
 BannerView::BannerView(QObject *parent) : QObject(parent) {}
@@ -104,6 +105,16 @@ void BannerView::load(const AdRequest &request)
                        if (self)
                            self->finishLoad(std::move(creative), std::move(error));
                    });
+}
+
+void BannerView::recordClick()
+{
+    if (!m_creative)
+        return;
+    const AdCreative clicked = *m_creative;
+    if (auto *delegate = qobject_cast<BannerViewDelegate *>(m_delegate.data()))
+        delegate->bannerViewDidRecordClick(*this);
+    OutsideLinks::shared().openAddressSetting(clicked.linkKey, clicked.defaultLink);
 }
 
 void BannerView::setMobileAds(MobileAds *ads)

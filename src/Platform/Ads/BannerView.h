@@ -54,6 +54,9 @@ public:
     int loadCount() const;
 
     Q_INVOKABLE void load();
+    // A tap on the ad: the delegate hears of the click and the creative's link opens.
+    // Without an ad it does nothing.
+    Q_INVOKABLE void recordClick();
     void load(const AdRequest &request);
 
     // The SDK this view loads from; the app's shared one unless set.

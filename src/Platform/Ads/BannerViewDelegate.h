@@ -14,6 +14,8 @@ public:
     virtual ~BannerViewDelegate() = default;
     virtual void bannerViewDidReceiveAd(BannerView &bannerView) = 0;
     virtual void bannerViewDidFailToReceiveAd(BannerView &bannerView, const ErrorValue &error) = 0;
+    // The user tapped the ad; its link has been handed on.
+    virtual void bannerViewDidRecordClick(BannerView &) {}
 };
 
 #define BannerViewDelegate_iid "app.quivenda.BannerViewDelegate"

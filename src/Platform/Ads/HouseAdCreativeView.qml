@@ -44,11 +44,16 @@ Item {
                 color: "white"
                 elide: Text.ElideRight
             }
+            // Two short lines fit the strip's height, so the whole body shows.
             Text {
+                objectName: "creativeBody"
                 width: parent.width
                 text: view.creative ? view.creative.body : ""
                 font.pixelSize: 10
+                lineHeight: 0.95
                 color: Qt.rgba(1, 1, 1, 0.85)
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
         }

@@ -3,6 +3,8 @@
 #include "Platform/Presentation/UrlOpener.h"
 #include "Platform/Store/KeyValueStore.h"
 
+#include <QJSEngine>
+
 namespace {
 
 UrlOpener *&swappedOpener()
@@ -18,6 +20,19 @@ UrlOpener &currentOpener()
 }
 
 } // namespace
+
+OutsideLinks &OutsideLinks::shared()
+{
+    static OutsideLinks *links = new OutsideLinks;
+    return *links;
+}
+
+OutsideLinks *OutsideLinks::create(QQmlEngine *, QJSEngine *)
+{
+    OutsideLinks *links = &shared();
+    QJSEngine::setObjectOwnership(links, QJSEngine::CppOwnership);
+    return links;
+}
 
 OutsideLinks::OutsideLinks(QObject *parent)
     : QObject(parent)
@@ -54,6 +69,11 @@ bool OutsideLinks::openMakerWebsite() const
     return open(makerWebsiteAddress());
 }
 
+bool OutsideLinks::openAddressSetting(const QString &key, const QString &fallback) const
+{
+    return open(setting(key, fallback));
+}
+
 std::optional<QUrl> OutsideLinks::addressFrom(const QString &text)
 {
     const QUrl address(text, QUrl::StrictMode);
@@ -84,6 +104,9 @@ bool OutsideLinks::open(const QString &text) const
     const std::optional<QUrl> address = addressFrom(text);
     if (!address)
         return false;
-    currentOpener().open(*address);
+    if (!currentOpener().open(*address)) {
+        emit shared().openFailed(address->toString());
+        return false;
+    }
     return true;
 }

@@ -7,6 +7,8 @@
 #include <optional>
 
 class KeyValueStore;
+class QJSEngine;
+class QQmlEngine;
 class UrlOpener;
 
 // The addresses outside the app that screens open: the store's write-review page for the
@@ -14,7 +16,9 @@ class UrlOpener;
 // setting read from the key-value store, with a default when the key holds no text.
 //
 // A text that does not form an absolute address with a scheme (and a host, for web
-// addresses) opens nothing. Tests swap the opener through setOpener().
+// addresses) opens nothing. An address that the desktop has nothing to open with is
+// announced by the shared instance's openFailed(), whichever instance tried, so the root
+// view can tell the user. Tests swap the opener through setOpener().
 class OutsideLinks : public QObject
 {
     Q_OBJECT
@@ -34,6 +38,10 @@ public:
     static inline const QString defaultMakerWebsite = QStringLiteral("https://pelnadi.com");
     static inline const QString defaultMakerDomain = QStringLiteral("pelnadi.com");
 
+    // The instance QML sees, on the app's standard store.
+    static OutsideLinks &shared();
+    static OutsideLinks *create(QQmlEngine *, QJSEngine *);
+
     // On the app's standard store.
     explicit OutsideLinks(QObject *parent = nullptr);
     // On the given store, which must outlive the links.
@@ -43,9 +51,11 @@ public:
     QString makerWebsiteAddress() const;
     QString makerDomain() const;
 
-    // Open the address if its text forms one; true when it was handed to the opener.
+    // Open the address if its text forms one; true when the opener took it.
     Q_INVOKABLE bool openAppStoreReview() const;
     Q_INVOKABLE bool openMakerWebsite() const;
+    // Opens the address held by a settings key (read, never written), else `fallback`.
+    bool openAddressSetting(const QString &key, const QString &fallback) const;
 
     // The address a text forms, or none.
     static std::optional<QUrl> addressFrom(const QString &text);
@@ -53,6 +63,10 @@ public:
     // Replaces the opener used by every instance; null restores the desktop's. The
     // opener must outlive its use.
     static void setOpener(UrlOpener *opener);
+
+signals:
+    // The address was well formed, but nothing on the desktop could open it.
+    void openFailed(const QString &address);
 
 private:
     QString setting(const QString &key, const QString &fallback) const;

@@ -2,7 +2,7 @@
 
 #include <QDesktopServices>
 
-void DesktopUrlOpener::open(const QUrl &address)
+bool DesktopUrlOpener::open(const QUrl &address)
 {
-    QDesktopServices::openUrl(address);
+    return QDesktopServices::openUrl(address);
 }

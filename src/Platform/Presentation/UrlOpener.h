@@ -3,17 +3,18 @@
 #include <QUrl>
 
 // Hands an outside address to whatever opens it (the desktop's handler in the app).
-// The outcome is not reported: callers never read it.
 class UrlOpener
 {
 public:
     virtual ~UrlOpener() = default;
-    virtual void open(const QUrl &address) = 0;
+    // False when nothing could take the address (no browser or handler on the desktop).
+    virtual bool open(const QUrl &address) = 0;
 };
 
-// Opens addresses with the desktop's URL handler (QDesktopServices).
+// Opens addresses with the desktop's URL handler (QDesktopServices). A handler that starts
+// and then fails on its own is not seen.
 class DesktopUrlOpener final : public UrlOpener
 {
 public:
-    void open(const QUrl &address) override;
+    bool open(const QUrl &address) override;
 };

@@ -3,6 +3,9 @@ import Quivenda
 
 // One tile of the home banner's grid: an icon square, a bold title over a small
 // subtitle, on a rounded card; it bounces when pressed. `clicked` is its action.
+// Each text keeps to one line, as on the phone: the trailing spacer gives way to the text,
+// and the side insets are a little narrower than the vertical ones so the longest title
+// ("Viral Templates") fits a half-width tile at its full size.
 BounceButton {
     id: tile
 
@@ -22,7 +25,7 @@ BounceButton {
         }
         ContinuousRoundedRectangle {
             id: iconSquare
-            x: 12
+            x: 10
             anchors.verticalCenter: parent.verticalCenter
             width: 44
             height: 44
@@ -38,23 +41,25 @@ BounceButton {
         }
         Column {
             id: texts
-            anchors { left: iconSquare.right; leftMargin: 12; right: parent.right; rightMargin: 12 + 8
+            anchors { left: iconSquare.right; leftMargin: 8; right: parent.right; rightMargin: 8
                       verticalCenter: parent.verticalCenter }
             spacing: 2
             Text {
+                objectName: "tileTitle"
                 width: parent.width
                 text: tile.title
                 font.pixelSize: 14
                 font.weight: Font.Bold
                 color: SemanticColors.label
-                wrapMode: Text.Wrap
+                elide: Text.ElideRight
             }
             Text {
+                objectName: "tileSubtitle"
                 width: parent.width
                 text: tile.subtitle
                 font.pixelSize: 11
                 color: SemanticColors.secondaryLabel
-                wrapMode: Text.Wrap
+                elide: Text.ElideRight
             }
         }
     }

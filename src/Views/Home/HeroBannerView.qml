@@ -69,7 +69,7 @@ Column {
                         color: SemanticColors.yellow
                     }
                 }
-                // Inter runs wider than the phone's font: shrink a little rather than wrap.
+                // Shrinks a little rather than wrap where the face runs wider than the phone's.
                 Text {
                     width: parent.width
                     text: "Limitless Creativity"

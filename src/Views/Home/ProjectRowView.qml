@@ -77,8 +77,12 @@ BounceButton {
                 width: parent.width
                 spacing: 8
                 clip: true
+                // The whole date always shows; the aspect label gives way when the line
+                // is too narrow.
                 Text {
                     id: aspectText
+                    width: Math.min(implicitWidth, parent.width - bullet.width - dateText.width - 2 * parent.spacing)
+                    elide: Text.ElideRight
                     text: row.project ? row.project.aspectRatio : ""
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
@@ -90,10 +94,8 @@ BounceButton {
                     font.pixelSize: 11
                     color: SemanticColors.secondaryLabel
                 }
-                // The date gives way first when the line is too narrow.
                 Text {
-                    width: Math.max(0, parent.width - aspectText.width - bullet.width - 2 * parent.spacing)
-                    elide: Text.ElideRight
+                    id: dateText
                     objectName: "dateText"
                     text: row.project ? row.project.lastModified.toLocaleDateString(Qt.locale(), Locale.ShortFormat) : ""
                     font.pixelSize: 11

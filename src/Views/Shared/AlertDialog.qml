@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Templates as T
+import QtQuick.Window
 import Quivenda
 
 // An alert driven by a flag: shown while `isPresented` is true, centred over the whole
 // window, with a title, a message and its buttons. `buttons` is a list of
 // { text, role, action }, role "cancel" (drawn bold), "destructive" (drawn red) or
 // plain. Any button runs its action and then closes the alert: dismissed() tells the
-// owner to clear its flag.
+// owner to clear its flag. Escape answers it as the cancel button would (an alert with a
+// single button takes that one); without either it only closes.
 //
 //   AlertDialog {
 //       isPresented: view.showingTerms
@@ -24,6 +26,11 @@ Item {
     signal dismissed()
     // The popup itself, for tests and tools that look at what is on screen.
     readonly property alias popup: popup
+
+    function escapeButtonIndex() {
+        const cancel = buttons.findIndex(button => button.role === "cancel")
+        return cancel >= 0 ? cancel : (buttons.length === 1 ? 0 : -1)
+    }
 
     function trigger(index) {
         const button = buttons[index]
@@ -63,6 +70,14 @@ Item {
 
         contentItem: Column {
             width: 270
+
+            // Only the topmost modal popup's shortcuts fire, so this never reaches past
+            // another alert or menu above it.
+            Shortcut {
+                sequences: [StandardKey.Cancel]
+                enabled: popup.opened
+                onActivated: alert.trigger(alert.escapeButtonIndex())
+            }
 
             Item { width: 1; height: 19 }
             Text {
@@ -113,13 +128,13 @@ Item {
                         }
                         Rectangle {
                             anchors { left: parent.left; right: parent.right; top: parent.top }
-                            height: 0.5
+                            height: 1 / Screen.devicePixelRatio
                             color: SemanticColors.separator
                         }
                         Rectangle {
                             visible: buttonGrid.isSideBySide && alertButton.index === 1
                             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-                            width: 0.5
+                            width: 1 / Screen.devicePixelRatio
                             color: SemanticColors.separator
                         }
                         Text {

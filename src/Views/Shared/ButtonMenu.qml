@@ -39,6 +39,8 @@ Item {
         modal: true
         dim: true
         closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
+        // Takes the keyboard while open, so Escape reaches it.
+        focus: true
         width: 250
         padding: 0
         // The templates give a popup no size of its own.

@@ -12,9 +12,10 @@ import QtQuick
 // Font.Normal, medium Font.Medium, semibold Font.DemiBold, bold Font.Bold,
 // heavy Font.ExtraBold, black Font.Black.
 QtObject {
-    readonly property string system: "Inter"
-    // The phone's rounded design has no Debian counterpart; Inter stands in.
-    readonly property string rounded: "Inter"
+    // Inter Display: Inter's design at the width of the phone's text face.
+    readonly property string system: "Inter Display"
+    // The phone's rounded design has no Debian counterpart; the system face stands in.
+    readonly property string rounded: "Inter Display"
     readonly property string monospaced: "JetBrains Mono"
     readonly property string emoji: "Noto Color Emoji"
     // Draws symbols by ligature name; SymbolImage uses it.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Quivenda
 
 // A row of a ListSection. A row with `isButton` is tappable across its whole width and
@@ -45,10 +46,12 @@ Item {
         height: childrenRect.height
     }
 
+    // One device pixel, as the phone's hairline: a fixed half point vanishes on a 1x screen.
     Rectangle {
+        objectName: "rowSeparator"
         visible: row.showsSeparator
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: row.separatorInset }
-        height: 0.5
+        height: 1 / Screen.devicePixelRatio
         color: SemanticColors.separator
     }
 

@@ -4,8 +4,8 @@ import Quivenda
 // A sheet rising from the bottom over a dimmed screen, leaving the top of the screen
 // underneath in view. Driven by a flag (`isPresented`) or an item (`item`, handed to the
 // content as `presentedItem`), like FullScreenCover. Its content closes it by emitting
-// `dismissRequested()`; the user closes it by swiping it down. Both emit dismissed(), on
-// which the owner clears its flag or item.
+// `dismissRequested()`; the user closes it by swiping it down or with Escape. Each emits
+// dismissed(), on which the owner clears its flag or item.
 Item {
     id: sheet
 
@@ -37,6 +37,14 @@ Item {
         function onIsShownChanged() { sheet.followPresentationTree() }
     }
     Component.onCompleted: if (isShown) followPresentationTree()
+
+    // Escape closes the sheet on top: none presented over it, and no alert or menu open
+    // (an open modal popup blocks shortcuts outside it).
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        enabled: sheet.isShown && sheet.viewController.presentedViewController === null
+        onActivated: sheet.dismiss()
+    }
 
     anchors.fill: parent
     visible: panel.y < height

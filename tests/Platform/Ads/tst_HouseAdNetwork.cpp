@@ -1,7 +1,9 @@
 #include "Platform/Ads/BannerView.h"
 #include "Platform/Ads/BannerViewDelegate.h"
 #include "Platform/Ads/HouseAdNetwork.h"
+#include "Platform/Presentation/OutsideLinks.h"
 #include "Platform/Presentation/PresentationWindow.h"
+#include "Platform/Presentation/UrlOpener.h"
 #include "Platform/Presentation/WindowScene.h"
 #include "Platform/Store/KeyValueStore.h"
 #include "Support/FakeClock.h"
@@ -33,6 +35,18 @@ public:
         events << "not received";
         lastError = error;
     }
+    void bannerViewDidRecordClick(BannerView &) override { events << "clicked"; }
+};
+
+class RecordingOpener final : public UrlOpener
+{
+public:
+    bool open(const QUrl &address) override
+    {
+        opened << address;
+        return true;
+    }
+    QList<QUrl> opened;
 };
 
 } // namespace
@@ -295,6 +309,41 @@ private slots:
         m_clock.advance(1s);
         QVERIFY(delegate.events.isEmpty());
         QCOMPARE(m_network->counts().bannerLoads, 1);
+    }
+
+    void aTapOnTheBannerIsAClickThatOpensTheCreativesLink()
+    {
+        RecordingOpener opener;
+        OutsideLinks::setOpener(&opener);
+        RecordingDelegate delegate;
+        BannerView banner;
+        banner.setMobileAds(m_network.get());
+        banner.setAdUnitID(kUnit);
+        banner.setDelegate(&delegate);
+
+        banner.recordClick();  // nothing to click yet
+        QVERIFY(delegate.events.isEmpty());
+        QVERIFY(opener.opened.isEmpty());
+
+        banner.load();
+        m_clock.advance(300ms);
+        banner.recordClick();
+        OutsideLinks::setOpener(nullptr);
+        QCOMPARE(delegate.events, (QStringList{"received", "clicked"}));
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl(banner.creative().defaultLink)});
+    }
+
+    void everyCreativeLeadsToAnAddressOfItsOwn()
+    {
+        QSet<QString> keys;
+        QSet<QString> links;
+        for (const AdCreative &creative : AdCreative::houseCreatives()) {
+            QVERIFY2(OutsideLinks::addressFrom(creative.defaultLink), qPrintable(creative.defaultLink));
+            keys.insert(creative.linkKey);
+            links.insert(creative.defaultLink);
+        }
+        QCOMPARE(keys.size(), AdCreative::houseCreatives().size());
+        QCOMPARE(links.size(), AdCreative::houseCreatives().size());
     }
 
     void creativesRotateThroughTheAppsFeatures()

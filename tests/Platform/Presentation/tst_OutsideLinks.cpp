@@ -10,8 +10,13 @@ namespace {
 class RecordingOpener final : public UrlOpener
 {
 public:
-    void open(const QUrl &address) override { opened << address; }
+    bool open(const QUrl &address) override
+    {
+        opened << address;
+        return canOpen;
+    }
     QList<QUrl> opened;
+    bool canOpen = true;
 };
 
 } // namespace
@@ -26,6 +31,7 @@ private slots:
         m_store = std::make_unique<KeyValueStore>(m_dir->filePath(QStringLiteral("links.conf")));
         OutsideLinks::setOpener(&m_opener);
         m_opener.opened.clear();
+        m_opener.canOpen = true;
     }
 
     void cleanup()
@@ -80,6 +86,33 @@ private slots:
         QVERIFY(!links.openAppStoreReview());
         QVERIFY(!links.openMakerWebsite());
         QVERIFY(m_opener.opened.isEmpty());
+    }
+
+    void anAddressNothingCanOpenIsAnnouncedOnce()
+    {
+        m_opener.canOpen = false;
+        QSignalSpy failures(&OutsideLinks::shared(), &OutsideLinks::openFailed);
+        OutsideLinks links(*m_store);
+        QVERIFY(!links.openMakerWebsite());
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures[0][0].toString(), QStringLiteral("https://pelnadi.com"));
+
+        // A setting that forms no address is the setting's fault, not the desktop's.
+        m_store->setValue(OutsideLinks::makerWebsiteKey, QStringLiteral("pelnadi.com"));
+        QVERIFY(!links.openMakerWebsite());
+        QCOMPARE(failures.size(), 1);
+    }
+
+    void anyAddressSettingOpensWithItsFallback()
+    {
+        const QString key = QStringLiteral("quivenda_link_test");
+        OutsideLinks links(*m_store);
+        QVERIFY(links.openAddressSetting(key, QStringLiteral("https://pelnadi.com/fallback")));
+        m_store->setValue(key, QStringLiteral("https://example.org/set"));
+        QVERIFY(links.openAddressSetting(key, QStringLiteral("https://pelnadi.com/fallback")));
+        QCOMPARE(m_opener.opened, (QList<QUrl>{QUrl(QStringLiteral("https://pelnadi.com/fallback")),
+                                               QUrl(QStringLiteral("https://example.org/set"))}));
+        QCOMPARE(m_store->string(key), QStringLiteral("https://example.org/set"));
     }
 
     void otherSchemesWithATargetOpen_data()

@@ -86,6 +86,18 @@ Item {
             compare(opened.signalArguments[0][0].id, first.id)
         }
 
+        function test_everyTileTextAndTheWholeRowDateFitTheirLine() {
+            for (const title of ["New Video", "Photo Studio", "Viral Templates", "Import Media"]) {
+                for (const name of ["tileTitle", "tileSubtitle"]) {
+                    const text = findChild(tile(title), name)
+                    verify(!text.truncated && text.implicitWidth <= text.width,
+                           title + ": " + text.text + " needs " + text.implicitWidth + " of " + text.width)
+                }
+            }
+            const date = findChild(findChild(home, "projectRows"), "dateText")
+            verify(!date.truncated && date.width >= date.implicitWidth, "date cut: " + date.text)
+        }
+
         function test_withoutProjectsTheEmptyStateSitsBelowTheBanner() {
             while (projects.count > 0)
                 projects.deleteProjectAt(0)

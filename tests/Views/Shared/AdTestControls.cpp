@@ -2,10 +2,48 @@
 
 #include "Platform/Ads/HouseAdNetwork.h"
 #include "Platform/Network/NetworkPathMonitor.h"
+#include "Platform/Presentation/OutsideLinks.h"
+#include "Platform/Presentation/UrlOpener.h"
 #include "Services/AdMobManager.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+
+namespace {
+
+class RecordingOpener final : public UrlOpener
+{
+public:
+    bool open(const QUrl &address) override
+    {
+        opened << address.toString();
+        return true;
+    }
+    QStringList opened;
+};
+
+RecordingOpener &recordingOpener()
+{
+    static RecordingOpener opener;
+    return opener;
+}
+
+} // namespace
+
+AdTestControls::AdTestControls()
+{
+    OutsideLinks::setOpener(&recordingOpener());
+}
+
+AdTestControls::~AdTestControls()
+{
+    OutsideLinks::setOpener(nullptr);
+}
+
+QStringList AdTestControls::openedAddresses() const
+{
+    return recordingOpener().opened;
+}
 
 void AdTestControls::setOnline(bool online)
 {

@@ -140,7 +140,7 @@ Rectangle {
 
         Heading { text: "Fonts and time texts" }
         Text {
-            text: "Inter regular, <b>bold</b> – the system font"
+            text: "Inter Display regular, <b>bold</b> – the system font"
             textFormat: Text.StyledText
             font.family: Fonts.system
             font.pixelSize: 15

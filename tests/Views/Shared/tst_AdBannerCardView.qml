@@ -107,6 +107,22 @@ Item {
             grabImage(root).save("ad-banner-card-" + (data.medium ? "medium" : "standard") + ".png")
         }
 
+        function test_aTapOnTheBannerOpensItsCreativesLink() {
+            setOnline(true)
+            AdTestControls.setFill(1, 50)
+            const card = makeCard({})
+            tryCompare(card, "isLoaded", true, 3000)
+            const body = findChild(card, "creativeBody")
+            verify(!body.truncated, "body cut: " + body.text)
+            const before = AdTestControls.openedAddresses.length
+            // The card opens to its full height before the banner can be tapped.
+            tryCompare(card, "height", openHeight(card, 50), 2000)
+            mouseClick(findChild(card, "bannerClickArea"))
+            const opened = AdTestControls.openedAddresses
+            compare(opened.length, before + 1)
+            verify(opened[opened.length - 1].startsWith("https://pelnadi.com/quivenda/"), opened[opened.length - 1])
+        }
+
         function test_offlineRemovesTheCardAndOnlineReopensIt() {
             setOnline(true)
             AdTestControls.setFill(1, 50)
