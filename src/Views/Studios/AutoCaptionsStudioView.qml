@@ -8,9 +8,9 @@ NavigationStack {
     id: studio
 
     required property VideoEditorViewModel viewModel
-    property string selectedStyle: AutoCaptionsStudioLogic.defaultStyleLabel
-    property var sampleWaveform: AutoCaptionsStudioLogic.randomWaveform()
-    readonly property var captionRows: viewModel ? AutoCaptionsStudioLogic.captionRows(viewModel.project) : []
+    property string selectedStyle: AutoCaptionsStudio.defaultStyleLabel
+    property var sampleWaveform: AutoCaptionsStudio.randomWaveform()
+    readonly property var captionRows: viewModel ? AutoCaptionsStudio.captionRows(viewModel.project) : []
     readonly property alias speechEngine: engine
 
     signal dismissRequested()
@@ -86,7 +86,7 @@ NavigationStack {
                     id: chips
                     spacing: 12
                     Repeater {
-                        model: AutoCaptionsStudioLogic.styleLabels
+                        model: AutoCaptionsStudio.styleLabels
                         CaptionStyleChip {
                             required property string modelData
                             required property int index
@@ -164,7 +164,7 @@ NavigationStack {
             objectName: "generateButton"
             width: body.width
             enabled: !engine.isTranscribing
-            onClicked: AutoCaptionsStudioLogic.generateCaptions(studio.viewModel, studio.selectedStyle)
+            onClicked: AutoCaptionsStudio.generateCaptions(studio.viewModel, studio.selectedStyle)
             contentItem: Rectangle {
                 implicitHeight: generateLabel.implicitHeight + 32
                 radius: 16

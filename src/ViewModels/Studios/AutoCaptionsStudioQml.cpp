@@ -1,4 +1,4 @@
-#include "ViewModels/Studios/AutoCaptionsStudioLogicQml.h"
+#include "ViewModels/Studios/AutoCaptionsStudioQml.h"
 
 #include "Utils/UuidText.h"
 #include "ViewModels/VideoEditorViewModel.h"
@@ -23,7 +23,7 @@ constexpr FixedCaption fixedCaptions[] = {
 };
 }
 
-QStringList AutoCaptionsStudioLogicQml::styleLabels()
+QStringList AutoCaptionsStudioQml::styleLabels()
 {
     QStringList labels;
     for (const CaptionStylePreset style : CaptionStylePreset::allCases())
@@ -31,12 +31,12 @@ QStringList AutoCaptionsStudioLogicQml::styleLabels()
     return labels;
 }
 
-QString AutoCaptionsStudioLogicQml::defaultStyleLabel()
+QString AutoCaptionsStudioQml::defaultStyleLabel()
 {
     return CaptionStylePreset(CaptionStylePreset::kestrin).rawValue();
 }
 
-QVariantList AutoCaptionsStudioLogicQml::randomWaveform()
+QVariantList AutoCaptionsStudioQml::randomWaveform()
 {
     // A whole number from 0 to 2^53 inclusive, scaled: every double step of the range,
     // both ends included.
@@ -49,7 +49,7 @@ QVariantList AutoCaptionsStudioLogicQml::randomWaveform()
     return bars;
 }
 
-QVariantList AutoCaptionsStudioLogicQml::captionRows(const ProjectItem &project)
+QVariantList AutoCaptionsStudioQml::captionRows(const ProjectItem &project)
 {
     QVariantList rows;
     for (const CaptionItem &caption : project.captions) {
@@ -61,7 +61,7 @@ QVariantList AutoCaptionsStudioLogicQml::captionRows(const ProjectItem &project)
     return rows;
 }
 
-void AutoCaptionsStudioLogicQml::generateCaptions(VideoEditorViewModel *session, const QString &styleLabel)
+void AutoCaptionsStudioQml::generateCaptions(VideoEditorViewModel *session, const QString &styleLabel)
 {
     const std::optional<CaptionStylePreset> style = CaptionStylePreset::fromRawValue(styleLabel);
     if (!session || !style)

@@ -1,4 +1,4 @@
-#include "ViewModels/Studios/AutoCaptionsStudioLogicQml.h"
+#include "ViewModels/Studios/AutoCaptionsStudioQml.h"
 #include "ViewModels/VideoEditorViewModel.h"
 
 #include <QSet>
@@ -20,7 +20,7 @@ CaptionItem caption(QString text, qint64 startMs, qint64 endMs)
 }
 }
 
-class TestAutoCaptionsStudioLogic : public QObject
+class TestAutoCaptionsStudio : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private slots:
     void chipsFollowTheStyles();
 };
 
-void TestAutoCaptionsStudioLogic::rowsShowWholeSeconds_data()
+void TestAutoCaptionsStudio::rowsShowWholeSeconds_data()
 {
     QTest::addColumn<qint64>("startMs");
     QTest::addColumn<qint64>("endMs");
@@ -46,13 +46,13 @@ void TestAutoCaptionsStudioLogic::rowsShowWholeSeconds_data()
     QTest::newRow("long") << qint64(3599999) << qint64(7200000) << "3599s - 7200s";
 }
 
-void TestAutoCaptionsStudioLogic::rowsShowWholeSeconds()
+void TestAutoCaptionsStudio::rowsShowWholeSeconds()
 {
     QFETCH(qint64, startMs);
     QFETCH(qint64, endMs);
     QFETCH(QString, timeText);
     const CaptionItem line = caption(QStringLiteral("Hello there"), startMs, endMs);
-    const QVariantList rows = AutoCaptionsStudioLogicQml::captionRows(projectWithCaptions({line, caption("Second", 0, 1)}));
+    const QVariantList rows = AutoCaptionsStudioQml::captionRows(projectWithCaptions({line, caption("Second", 0, 1)}));
     QCOMPARE(rows.size(), 2);
     const QVariantMap row = rows.first().toMap();
     QCOMPARE(row.value("timeText").toString(), timeText);
@@ -60,7 +60,7 @@ void TestAutoCaptionsStudioLogic::rowsShowWholeSeconds()
     QCOMPARE(row.value("id").toString(), line.id.toString(QUuid::WithoutBraces).toUpper());
 }
 
-void TestAutoCaptionsStudioLogic::generatingWritesTheThreeLinesInOneUnrecordedChange_data()
+void TestAutoCaptionsStudio::generatingWritesTheThreeLinesInOneUnrecordedChange_data()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<int>("expected");
@@ -69,7 +69,7 @@ void TestAutoCaptionsStudioLogic::generatingWritesTheThreeLinesInOneUnrecordedCh
     QTest::newRow("Clean Minimal") << "Clean Minimal" << int(CaptionStylePreset::cleanMinimal);
 }
 
-void TestAutoCaptionsStudioLogic::generatingWritesTheThreeLinesInOneUnrecordedChange()
+void TestAutoCaptionsStudio::generatingWritesTheThreeLinesInOneUnrecordedChange()
 {
     QFETCH(QString, style);
     QFETCH(int, expected);
@@ -79,7 +79,7 @@ void TestAutoCaptionsStudioLogic::generatingWritesTheThreeLinesInOneUnrecordedCh
     const QList<ProjectItem> history = session.undoStack();
     QSignalSpy changed(&session, &VideoEditorViewModel::projectChanged);
 
-    AutoCaptionsStudioLogicQml::generateCaptions(&session, style);
+    AutoCaptionsStudioQml::generateCaptions(&session, style);
 
     QCOMPARE(changed.count(), 1);
     QCOMPARE(session.undoStack(), history);
@@ -105,12 +105,12 @@ void TestAutoCaptionsStudioLogic::generatingWritesTheThreeLinesInOneUnrecordedCh
     QCOMPARE(rest, before);
 }
 
-void TestAutoCaptionsStudioLogic::generatingAgainReplacesWithNewIdentifiers()
+void TestAutoCaptionsStudio::generatingAgainReplacesWithNewIdentifiers()
 {
     VideoEditorViewModel session(projectWithCaptions({}));
-    AutoCaptionsStudioLogicQml::generateCaptions(&session, QStringLiteral("Kestrin Pop"));
+    AutoCaptionsStudioQml::generateCaptions(&session, QStringLiteral("Kestrin Pop"));
     const QList<CaptionItem> first = session.project().captions;
-    AutoCaptionsStudioLogicQml::generateCaptions(&session, QStringLiteral("Viral Reel"));
+    AutoCaptionsStudioQml::generateCaptions(&session, QStringLiteral("Viral Reel"));
     const QList<CaptionItem> second = session.project().captions;
     QCOMPARE(second.size(), 3);
     QSet<QUuid> ids;
@@ -122,34 +122,34 @@ void TestAutoCaptionsStudioLogic::generatingAgainReplacesWithNewIdentifiers()
     QVERIFY(!session.canUndo());
 }
 
-void TestAutoCaptionsStudioLogic::unknownStyleWritesNothing()
+void TestAutoCaptionsStudio::unknownStyleWritesNothing()
 {
     const ProjectItem before = projectWithCaptions({caption("Keep", 0, 1000)});
     VideoEditorViewModel session(before);
     QSignalSpy changed(&session, &VideoEditorViewModel::projectChanged);
-    AutoCaptionsStudioLogicQml::generateCaptions(&session, QStringLiteral("kestrin"));
-    AutoCaptionsStudioLogicQml::generateCaptions(nullptr, QStringLiteral("Kestrin Pop"));
+    AutoCaptionsStudioQml::generateCaptions(&session, QStringLiteral("kestrin"));
+    AutoCaptionsStudioQml::generateCaptions(nullptr, QStringLiteral("Kestrin Pop"));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(session.project(), before);
 }
 
-void TestAutoCaptionsStudioLogic::waveformHasThirtyBarsInRange()
+void TestAutoCaptionsStudio::waveformHasThirtyBarsInRange()
 {
-    const QVariantList first = AutoCaptionsStudioLogicQml::randomWaveform();
+    const QVariantList first = AutoCaptionsStudioQml::randomWaveform();
     QCOMPARE(first.size(), 30);
     for (const QVariant &bar : first) {
         QVERIFY(bar.toDouble() >= 0.2);
         QVERIFY(bar.toDouble() <= 1.0);
     }
-    QVERIFY(AutoCaptionsStudioLogicQml::randomWaveform() != first);
+    QVERIFY(AutoCaptionsStudioQml::randomWaveform() != first);
 }
 
-void TestAutoCaptionsStudioLogic::chipsFollowTheStyles()
+void TestAutoCaptionsStudio::chipsFollowTheStyles()
 {
-    QCOMPARE(AutoCaptionsStudioLogicQml::styleLabels(),
+    QCOMPARE(AutoCaptionsStudioQml::styleLabels(),
              (QStringList{"Kestrin Pop", "Viral Reel", "Neon Glow", "Karaoke Highlight", "Clean Minimal"}));
-    QCOMPARE(AutoCaptionsStudioLogicQml::defaultStyleLabel(), QStringLiteral("Kestrin Pop"));
+    QCOMPARE(AutoCaptionsStudioQml::defaultStyleLabel(), QStringLiteral("Kestrin Pop"));
 }
 
-QTEST_GUILESS_MAIN(TestAutoCaptionsStudioLogic)
-#include "tst_AutoCaptionsStudioLogic.moc"
+QTEST_GUILESS_MAIN(TestAutoCaptionsStudio)
+#include "tst_AutoCaptionsStudio.moc"

@@ -9,11 +9,11 @@
 #include <QtQml/qqmlregistration.h>
 
 // What the auto captions studio works out for its screen, which sees a caption style as
-// its label: AutoCaptionsStudioLogic.styleLabels lists them in chip order.
-class AutoCaptionsStudioLogicQml : public QObject
+// its label: AutoCaptionsStudio.styleLabels lists them in chip order.
+class AutoCaptionsStudioQml : public QObject
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(AutoCaptionsStudioLogic)
+    QML_NAMED_ELEMENT(AutoCaptionsStudio)
     QML_SINGLETON
     Q_PROPERTY(QStringList styleLabels READ styleLabels CONSTANT)
     Q_PROPERTY(QString defaultStyleLabel READ defaultStyleLabel CONSTANT)
