@@ -115,31 +115,33 @@ NavigationStack {
                 width: parent.width
                 height: 200
                 ListSection {
-                    ListRow {
-                        objectName: "emptyCaptionsRow"
-                        visible: studio.captionRows.length === 0
-                        height: visible ? implicitHeight : 0
-                        Text {
-                            width: parent.width
-                            text: "No subtitles generated yet. Tap 'Generate Auto-Captions' below to transcribe audio automatically."
-                            wrapMode: Text.WordWrap
-                            font.pixelSize: 13
-                            color: SemanticColors.secondaryLabel
-                        }
-                    }
+                    // One row per caption, or the one explanatory row while there is none;
+                    // both come from the repeater so the group's last row is always its own.
                     Repeater {
-                        model: studio.captionRows
+                        model: studio.captionRows.length > 0 ? studio.captionRows : [null]
                         ListRow {
+                            id: row
                             required property var modelData
-                            objectName: "captionRow"
-                            Item {
+                            readonly property bool isEmptyRow: modelData === null
+                            objectName: isEmptyRow ? "emptyCaptionsRow" : "captionRow"
+                            Text {
+                                visible: row.isEmptyRow
                                 width: parent.width
-                                height: Math.max(captionText.implicitHeight, captionTime.implicitHeight)
+                                height: visible ? implicitHeight : 0
+                                text: "No subtitles generated yet. Tap 'Generate Auto-Captions' below to transcribe audio automatically."
+                                wrapMode: Text.WordWrap
+                                font.pixelSize: 13
+                                color: SemanticColors.secondaryLabel
+                            }
+                            Item {
+                                visible: !row.isEmptyRow
+                                width: parent.width
+                                height: visible ? Math.max(captionText.implicitHeight, captionTime.implicitHeight) : 0
                                 Text {
                                     id: captionText
                                     objectName: "captionText"
                                     anchors { left: parent.left; right: captionTime.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                                    text: modelData.fullText
+                                    text: row.isEmptyRow ? "" : row.modelData.fullText
                                     elide: Text.ElideRight
                                     font.pixelSize: 14
                                     font.weight: Font.Bold
@@ -149,7 +151,7 @@ NavigationStack {
                                     id: captionTime
                                     objectName: "captionTime"
                                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                                    text: modelData.timeText
+                                    text: row.isEmptyRow ? "" : row.modelData.timeText
                                     font.pixelSize: 11
                                     color: SemanticColors.secondaryLabel
                                 }

@@ -50,7 +50,7 @@ Item {
         }
 
         function visibleRows() {
-            return findAll(studio, "captionRow").filter(row => row.visible)
+            return findAll(studio, "captionRow").filter(row => row.visible && row.height > 0)
         }
 
         function rowTexts() {
@@ -59,7 +59,9 @@ Item {
 
         function test_emptyProjectShowsTheExplanation() {
             compare(findChild(studio, "subtitleHeader").text, "SUBTITLE TRACK (0 Captions)")
-            verify(findChild(studio, "emptyCaptionsRow").visible)
+            const empty = findChild(studio, "emptyCaptionsRow")
+            verify(empty.visible && empty.height >= 44)
+            verify(!empty.showsSeparator)
             compare(visibleRows().length, 0)
             compare(findChild(studio, "generateTitle").text, "Generate Auto-Captions")
             verify(findChild(studio, "generateButton").enabled)
@@ -80,9 +82,10 @@ Item {
             compare(projectChanges.count, 1)
             verify(!session.canUndo)
             compare(findChild(studio, "subtitleHeader").text, "SUBTITLE TRACK (3 Captions)")
-            verify(!findChild(studio, "emptyCaptionsRow").visible)
+            verify(!findChild(studio, "emptyCaptionsRow"))
             compare(rowTexts(), ["WELCOME TO QUIVENDA | 0s - 2s", "THE BEST VIDEO EDITOR | 2s - 4s",
                                  "ZERO ADS GUARANTEE | 4s - 7s"])
+            compare(visibleRows().map(row => row.showsSeparator), [true, true, false])
             compare(dismissed.count, 0) // the sheet stays open
         }
 
