@@ -9,7 +9,8 @@
 //   RTF, and the process's peak resident memory while it is recognised (peak_MB: Linux
 //   VmHWM, reset first; base_MB before). Run each alone (--benchmark_filter=longFile/10)
 //   for a clean peak.
-// The model load alone is modelLoad. Single iterations: each figure is one full run.
+// CPU_RTF is the CPU time of all the process's threads over the sound's length, which a
+// busy machine inflates less than the wall time. The model load alone is modelLoad. Single iterations: each figure is one full run.
 #include "Platform/Speech/PocketsphinxDecoder.h"
 #include "Platform/Speech/SpeechAuthorization.h"
 #include "Platform/Speech/SpeechRecognizer.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <sys/resource.h>
 #include <string>
 
 namespace {
@@ -97,16 +99,27 @@ struct Recognised
 {
     QStringList heard;
     double seconds = 0;
+    // User and system time of every thread of the process while it ran.
+    double cpuSeconds = 0;
 };
+
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 Recognised recognise(const QString &path)
 {
     const std::optional<SpeechRecognizer> recognizer = SpeechRecognizer::forLocale(QStringLiteral("en-US"));
     QElapsedTimer clock;
+    const double cpuBefore = processCpuSeconds();
     clock.start();
     const auto outcome = recognizer->recognize({QUrl::fromLocalFile(path)});
     Recognised result;
     result.seconds = clock.nsecsElapsed() / 1e9;
+    result.cpuSeconds = processCpuSeconds() - cpuBefore;
     if (auto *recognised = std::get_if<SpeechRecognitionResult>(&outcome))
         result.heard = heardWords(*recognised);
     return result;
@@ -165,6 +178,7 @@ void passage60s(benchmark::State &state, const QString &voice)
     const double soundSeconds = SpeechFixtures::durationOf(path);
     state.counters["WER_percent"] = 100 * SpeechFixtures::wordErrorRate(referenceWords(harvard), result.heard);
     state.counters["RTF"] = result.seconds / soundSeconds;
+    state.counters["CPU_RTF"] = result.cpuSeconds / soundSeconds;
     state.counters["sound_s"] = soundSeconds;
     qInfo("%s passage: heard \"%s\"", qPrintable(voice), qPrintable(result.heard.join(' ')));
 }
@@ -212,6 +226,7 @@ void longFile(benchmark::State &state)
         reference += referenceWords(harvard);
     state.counters["WER_percent"] = 100 * SpeechFixtures::wordErrorRate(reference, result.heard);
     state.counters["RTF"] = result.seconds / (repeats * SpeechFixtures::durationOf(passage("rms")));
+    state.counters["CPU_RTF"] = result.cpuSeconds / (repeats * SpeechFixtures::durationOf(passage("rms")));
     state.counters["words"] = double(result.heard.size());
 }
 

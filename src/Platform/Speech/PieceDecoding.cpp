@@ -2,12 +2,8 @@
 
 PieceDecoding::PieceDecoding(PocketsphinxDecoder::ModelFiles files, std::unique_ptr<PocketsphinxDecoder> first,
                              int threadLimit)
-    : m_files(std::move(files)), m_threadLimit(size_t(std::max(threadLimit, 1)))
+    : m_files(std::move(files)), m_threadLimit(size_t(std::max(threadLimit, 1))), m_firstDecoder(std::move(first))
 {
-    // A thread counts as idle from its start, so a piece queued before it first waits
-    // does not call for another.
-    m_idleThreads = 1;
-    m_threads.emplace_back(&PieceDecoding::work, this, std::move(first));
 }
 
 PieceDecoding::~PieceDecoding()
@@ -22,23 +18,26 @@ void PieceDecoding::close()
         m_isClosed = true;
     }
     m_changed.notify_all();
-    for (std::thread &thread : m_threads)
-        if (thread.joinable())
-            thread.join();
+    for (const auto &worker : m_workers)
+        if (worker->thread.joinable())
+            worker->thread.join();
 }
 
 bool PieceDecoding::submit(std::vector<int16_t> samples, double offsetSeconds)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_queue.size() < m_threads.size() || m_error; });
+    const size_t index = m_nextIndex++;
+    const size_t slot = index % m_threadLimit;
+    if (slot == m_workers.size()) {
+        m_workers.push_back(std::make_unique<Worker>());
+        Worker *worker = m_workers.back().get();
+        worker->thread = std::thread(&PieceDecoding::work, this, worker, std::move(m_firstDecoder));
+    }
+    Worker &worker = *m_workers[slot];
+    m_changed.wait(lock, [&] { return worker.queue.empty() || m_error; });
     if (m_error)
         return false;
-    m_queue.push_back(Piece{m_nextIndex++, offsetSeconds, std::move(samples)});
-    const bool needsThread = m_idleThreads < m_queue.size() && m_threads.size() < m_threadLimit;
-    if (needsThread) {
-        ++m_idleThreads;
-        m_threads.emplace_back(&PieceDecoding::work, this, nullptr);
-    }
+    worker.queue.push_back(Piece{index, offsetSeconds, std::move(samples)});
     lock.unlock();
     m_changed.notify_all();
     return true;
@@ -55,18 +54,17 @@ std::variant<QList<TranscriptionSegment>, ErrorValue> PieceDecoding::finish()
     return words;
 }
 
-void PieceDecoding::work(std::unique_ptr<PocketsphinxDecoder> decoder)
+void PieceDecoding::work(Worker *worker, std::unique_ptr<PocketsphinxDecoder> decoder)
 {
     for (;;) {
         Piece piece;
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return !m_queue.empty() || m_isClosed || m_error; });
-            if (m_error || m_queue.empty())
+            m_changed.wait(lock, [&] { return !worker->queue.empty() || m_isClosed || m_error; });
+            if (m_error || worker->queue.empty())
                 return;
-            --m_idleThreads;
-            piece = std::move(m_queue.front());
-            m_queue.pop_front();
+            piece = std::move(worker->queue.front());
+            worker->queue.pop_front();
         }
         m_changed.notify_all();
         if (!decoder) {
@@ -84,6 +82,5 @@ void PieceDecoding::work(std::unique_ptr<PocketsphinxDecoder> decoder)
         QList<TranscriptionSegment> words = decoder->decode(piece.samples.data(), piece.samples.size(), piece.offsetSeconds);
         const std::lock_guard lock(m_mutex);
         m_words[piece.index] = std::move(words);
-        ++m_idleThreads;
     }
 }

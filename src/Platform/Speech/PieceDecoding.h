@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -13,9 +14,11 @@
 #include <vector>
 
 // Decodes the pieces of one recording on a few threads, each with a decoder of its own,
-// and gives the words back in the order of the pieces. A thread (and its model, about
-// 100 MB) is added only when a piece comes while every decoder is busy, and no more
-// pieces wait than there are threads, so memory stays bounded however long the sound.
+// and gives the words back in the order of the pieces. Piece n always goes to decoder
+// n modulo the thread count, so the same sound gives the same words every time (a
+// decoder's noise estimate carries from one piece to its next). A thread, and its model
+// of about 100 MB, is started only when its first piece comes, and each holds at most one
+// waiting piece, so memory stays bounded however long the sound.
 class PieceDecoding
 {
 public:
@@ -25,8 +28,9 @@ public:
     PieceDecoding(const PieceDecoding &) = delete;
     PieceDecoding &operator=(const PieceDecoding &) = delete;
 
-    // Queues one piece of sound starting `offsetSeconds` into the file; waits while the
-    // queue is full. False once a decoder has failed (the rest is not worth reading).
+    // Queues one piece of sound starting `offsetSeconds` into the file; waits while its
+    // decoder still has one waiting. False once a decoder has failed (the rest is not
+    // worth reading).
     bool submit(std::vector<int16_t> samples, double offsetSeconds);
     // Waits for every piece: all words in order, or the first failure.
     std::variant<QList<TranscriptionSegment>, ErrorValue> finish();
@@ -38,18 +42,22 @@ private:
         double offsetSeconds = 0;
         std::vector<int16_t> samples;
     };
-    void work(std::unique_ptr<PocketsphinxDecoder> decoder);
+    struct Worker
+    {
+        std::deque<Piece> queue;
+        std::thread thread;
+    };
+    void work(Worker *worker, std::unique_ptr<PocketsphinxDecoder> decoder);
     void close();
 
     const PocketsphinxDecoder::ModelFiles m_files;
     const size_t m_threadLimit;
+    std::unique_ptr<PocketsphinxDecoder> m_firstDecoder;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<Piece> m_queue;
+    std::vector<std::unique_ptr<Worker>> m_workers;
     std::map<size_t, QList<TranscriptionSegment>> m_words;
     std::optional<ErrorValue> m_error;
     size_t m_nextIndex = 0;
-    size_t m_idleThreads = 0;
     bool m_isClosed = false;
-    std::vector<std::thread> m_threads;
 };
