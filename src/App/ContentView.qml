@@ -117,10 +117,7 @@ Item {
         isPresented: root.showingPhotoStudio
         onDismissed: root.showingPhotoStudio = false
         content: Component {
-            CoverPlaceholder {
-                title: "Photo Studio"
-                caption: "The photo studio opens here."
-            }
+            PhotoEditorView { }
         }
     }
 

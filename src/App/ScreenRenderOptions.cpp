@@ -21,3 +21,8 @@ QString ScreenRenderOptions::outputDirectory() const
 {
     return directory();
 }
+
+QString ScreenRenderOptions::renderClip() const
+{
+    return qEnvironmentVariable("QUIVENDA_RENDER_CLIP");
+}

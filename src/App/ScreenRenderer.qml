@@ -19,6 +19,69 @@ Window {
         anchors.fill: parent
     }
 
+    // The export sheet, shown on its own over the root view. Each run of its pictures
+    // gets engines of its own, so no error text carries over, and each engine is destroyed
+    // before its export could finish.
+    property bool showingExportSheet: false
+    property var exportSheetProject
+    property VideoExportEngine exportSheetEngine: null
+    Component { id: engineComponent; VideoExportEngine { } }
+    VideoEditorViewModel { id: projectMaker }
+    Sheet {
+        id: exportSheet
+        isPresented: window.showingExportSheet
+        onDismissed: window.showingExportSheet = false
+        content: Component {
+            CustomExportSheet {
+                exportEngine: window.exportSheetEngine
+                project: window.exportSheetProject
+            }
+        }
+    }
+
+    // A copy of the first project with one more clip, 20 s long: longer than a step.
+    function projectWithClip(path) {
+        projectMaker.project = root.projectsViewModel.projectAt(0)
+        projectMaker.appendClip(path, "Clip", 20)
+        return projectMaker.project
+    }
+
+    function showExportSheet(project) {
+        window.showingExportSheet = false
+        retireEngine()
+        window.exportSheetEngine = engineComponent.createObject(window)
+        window.exportSheetProject = project
+        window.showingExportSheet = true
+    }
+
+    function exportSheetPart(name) {
+        return find(exportSheet.contentItem, name)
+    }
+
+    function closeExportSheet() {
+        window.showingExportSheet = false
+        retireEngine()
+    }
+
+    // An engine goes once no sheet can read it any more: after the slide-out.
+    property var retiredEngines: []
+    function retireEngine() {
+        if (window.exportSheetEngine)
+            window.retiredEngines.push(window.exportSheetEngine)
+        engineReaper.restart()
+    }
+    Timer {
+        id: engineReaper
+        interval: 400
+        onTriggered: {
+            for (const engine of window.retiredEngines) {
+                if (engine !== window.exportSheetEngine)
+                    engine.destroy()
+            }
+            window.retiredEngines = window.retiredEngines.filter(engine => engine === window.exportSheetEngine)
+        }
+    }
+
     // The studios are drawn here over a session of their own on the first project, as
     // the editor's sheet presents them.
     VideoEditorViewModel { id: studioSession }
@@ -96,8 +159,52 @@ Window {
             })
             add("about", () => root.selectedTab = 3)
             add("editor-cover", () => root.activeEditingProject = root.projectsViewModel.projectAt(0))
-            add("photo-studio-cover", () => { root.activeEditingProject = null; root.showingPhotoStudio = true })
-            add("home-after-covers", () => { root.showingPhotoStudio = false; root.selectedTab = 0 })
+            add("photo-studio", () => { root.activeEditingProject = null; root.showingPhotoStudio = true })
+            const studio = () => find(root, "photoEditorView")
+            add("photo-studio-brush-panel", () => studio().viewModel.isBrushStudioActive = true)
+            add("photo-studio-color-dialog", () => find(studio(), "brushColorPicker").open())
+            add("photo-studio-tools-scrolled", () => {
+                find(studio(), "brushColorPicker").dialog.reject()
+                studio().viewModel.isBrushStudioActive = false
+                studio().viewModel.activeTool = "Heal"
+                const strip = find(studio(), "toolStrip")
+                strip.contentX = strip.contentWidth - strip.width
+            })
+            add("photo-eraser", () => { studio().viewModel.activeTool = "Cutout"; studio().showingEraserSheet = true })
+            add("photo-eraser-tolerance", () => studio().viewModel.eraserMode = "Auto-Color")
+            add("photo-studio-saved", () => {
+                studio().viewModel.eraserMode = "AI-Auto"
+                studio().showingEraserSheet = false
+                studio().showingSaveAlert = true
+            })
+            add("photo-studio-save-failed", () => {
+                studio().showingSaveAlert = false
+                studio().saveErrorText = "The photo could not be written to the folder /home/user/Pictures/Quivenda."
+                studio().showingSaveFailedAlert = true
+            })
+            add("home-after-covers", () => {
+                studio().showingSaveFailedAlert = false
+                root.showingPhotoStudio = false
+                root.selectedTab = 0
+            })
+            // Long enough for the sponsored card's banner to come in.
+            list.push({ name: "export-sheet-idle-" + mode, settle: 1200,
+                        action: () => showExportSheet(root.projectsViewModel.projectAt(0)) })
+            add("export-sheet-4k-locked", () => {
+                const picker = exportSheetPart("resolutionPicker")
+                picker.choose(picker.indexOf("4K Ultra HD"))
+            })
+            add("export-sheet-4k-prompt", () => exportSheetPart("exportButton").clicked())
+            list.push({ name: "export-sheet-failed-" + mode, settle: 1200, action: () => {
+                exportSheetPart("unlockAlert").dismissed()
+                showExportSheet(projectWithClip("/nonexistent/missing-clip.mp4"))
+                Qt.callLater(() => exportSheetPart("exportButton").clicked())
+            } })
+            list.push({ name: "export-sheet-exporting-" + mode, settle: 2500, action: () => {
+                showExportSheet(projectWithClip(ScreenRenderOptions.renderClip))
+                Qt.callLater(() => exportSheetPart("exportButton").clicked())
+            } })
+            add("home-after-export-sheet", () => closeExportSheet())
         }
         for (const mode of ["light", "dark"]) {
             const add = (name, action) => list.push({ name: name + "-" + mode, action: action })
@@ -169,6 +276,7 @@ Window {
             return
         }
         steps[stepIndex].action()
+        settle.interval = steps[stepIndex].settle || 700
         settle.restart()
     }
 

@@ -29,6 +29,17 @@ public:
 
     friend bool operator==(const BrushStroke &, const BrushStroke &) = default;
 
+    // The brushStroke values of a list from QML; anything else in it is skipped.
+    static QList<BrushStroke> listFromValues(const QVariantList &values)
+    {
+        QList<BrushStroke> strokes;
+        for (const QVariant &value : values) {
+            if (value.canConvert<BrushStroke>())
+                strokes.append(value.value<BrushStroke>());
+        }
+        return strokes;
+    }
+
 private:
     QString qmlId() const { return uuidText(id); }
     QVariantList qmlPoints() const

@@ -158,6 +158,8 @@ void VideoExportEngine::startProgressTimer()
     stopProgressTimer();
     auto *timer = new QTimer(this);
     timer->setInterval(progressInterval);
+    // Kept on its 0.1 s beat: a coarse timer may drift late by a few per cent each time.
+    timer->setTimerType(Qt::PreciseTimer);
     const QPointer<VideoExportEngine> engine(this);
     connect(timer, &QTimer::timeout, this, [engine] {
         if (!engine || !engine->m_exportSession)

@@ -190,10 +190,5 @@ QVariantList PhotoEditorViewModel::brushStrokesValue() const
 
 void PhotoEditorViewModel::setBrushStrokesValue(const QVariantList &strokes)
 {
-    QList<BrushStroke> list;
-    for (const QVariant &stroke : strokes) {
-        if (stroke.canConvert<BrushStroke>())
-            list.append(stroke.value<BrushStroke>());
-    }
-    setBrushStrokes(list);
+    setBrushStrokes(BrushStroke::listFromValues(strokes));
 }

@@ -87,15 +87,36 @@ Item {
             compare(root.projectsViewModel.count, before)
         }
 
-        function test_photoStudioTileShowsItsCoverUntilClosed() {
+        function test_photoStudioTileOpensTheStudioWhoseCutoutOpensTheEraser() {
             tapTab("Home")
             mouseClick(find("tile_Photo Studio"))
             verify(root.showingPhotoStudio)
             const cover = find("photoStudioCover")
             settle()
             verify(cover.visible)
-            mouseClick(find("closeCover", cover))
+            const editor = find("photoEditorView", cover)
+            compare(editor.viewModel.activeTool, "Tools")
+
+            // Cutout lies past the screen's edge in the strip: scroll to it first.
+            const cutout = find("tool_Cutout", editor)
+            find("toolStrip", editor).contentX = cutout.x - 10
+            settleLayout()
+            mouseClick(cutout)
+            const sheet = find("eraserSheet", editor)
+            verify(sheet.isShown)
+            settle()
+            verify(sheet.contentItem.viewModel === editor.viewModel)
+            compare(sheet.contentItem.title, "Background Eraser")
+            mouseClick(find("eraserDone", sheet))
+            verify(!editor.showingEraserSheet)
+            settle()
+            verify(!sheet.visible)
+
+            mouseClick(find("cancelButton", editor))
             verify(!root.showingPhotoStudio)
+            settle()
+            verify(!cover.visible)
+            compare(cover.contentItem, null, "the studio and its session are gone")
             compare(root.selectedTab, 0)
         }
 

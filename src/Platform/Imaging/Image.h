@@ -36,6 +36,9 @@ public:
     // The displayed size in points: the bitmap's size divided by the scale, with width
     // and height exchanged for the quarter-turned orientations.
     QSizeF size() const;
+    // The bitmap turned (and mirrored) the way the orientation says, to show it upright.
+    // The bitmap itself, shared, for the up orientation.
+    QImage uprightBitmap() const;
 
     // Same bitmap (shared, not merely equal pixels), scale and orientation.
     friend bool operator==(const Image &a, const Image &b)

@@ -7,6 +7,9 @@
 
 #include <QCoroSignal>
 #include <numeric>
+#include <cerrno>
+#include <sys/resource.h>
+#include <unistd.h>
 
 std::unique_ptr<AssetExportSession> AssetExportSession::create(const MutableComposition &composition, ExportPreset preset)
 {
@@ -48,6 +51,20 @@ QCoro::Task<> AssetExportSession::exportAsynchronously()
 }
 
 namespace {
+
+// The export keeps every core busy; the screen, which shows its progress, must still get
+// its frames in time. Linux keeps a nice value per thread and hands it down to the threads
+// a thread makes, so the encoder's, decoder's and scaler's threads all follow this one.
+constexpr int exportNiceValue = 10;
+
+void yieldToTheInterface()
+{
+    // Only ever nicer: a process that already runs nicer keeps its own value.
+    errno = 0;
+    const int current = getpriority(PRIO_PROCESS, id_t(gettid()));
+    if (errno == 0 && current < exportNiceValue)
+        setpriority(PRIO_PROCESS, id_t(gettid()), exportNiceValue);
+}
 
 ErrorValue incomplete(const QString &message)
 {
@@ -101,6 +118,7 @@ void AssetExportSession::start()
     plan.moveIndexToFront = m_optimizeForNetwork;
 
     m_worker = std::thread([this, plan = std::move(plan)] {
+        yieldToTheInterface();
         std::optional<ErrorValue> error = ExportPipeline::run(plan, m_progress, m_cancelled);
         QMetaObject::invokeMethod(this, [this, error] { end(error); }, Qt::QueuedConnection);
     });

@@ -8,7 +8,8 @@ import Quivenda
 // { text, role, action }, role "cancel" (drawn bold), "destructive" (drawn red) or
 // plain. Any button runs its action and then closes the alert: dismissed() tells the
 // owner to clear its flag. Escape answers it as the cancel button would (an alert with a
-// single button takes that one); without either it only closes.
+// single button takes that one); without either it only closes. Two buttons stand side by
+// side when both texts fit, else one above the other, as with more.
 //
 //   AlertDialog {
 //       isPresented: view.showingTerms
@@ -104,9 +105,16 @@ Item {
             }
             Item { width: 1; height: 19 }
 
+            // Two buttons stand side by side when both texts fit in half the width.
+            FontMetrics {
+                id: buttonMetrics
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+            }
             Grid {
                 id: buttonGrid
                 readonly property bool isSideBySide: alert.buttons.length === 2
+                    && alert.buttons.every(button => buttonMetrics.advanceWidth(button.text) <= width / 2 - 16)
                 columns: isSideBySide ? 2 : 1
                 width: parent.width
 

@@ -5,7 +5,8 @@ import Quivenda
 // underneath in view. Driven by a flag (`isPresented`) or an item (`item`, handed to the
 // content as `presentedItem`), like FullScreenCover. Its content closes it by emitting
 // `dismissRequested()`; the user closes it by swiping it down or with Escape. Each emits
-// dismissed(), on which the owner clears its flag or item.
+// dismissed(), on which the owner clears its flag or item. Each presentation makes its
+// content anew.
 Item {
     id: sheet
 
@@ -23,8 +24,7 @@ Item {
     // joins the tree on top when shown and leaves it when it goes, so ads come up above it.
     signal presented(Item content)
     signal disappeared()
-    // It follows isShown rather than presented(): reopened while still sliding out, the
-    // content is reused and presented() does not come again.
+    // It follows isShown, so a sheet reopened while still sliding out stays on top.
     readonly property ViewController viewController: ViewController { title: "sheet" }
     function followPresentationTree() {
         if (isShown)
@@ -105,6 +105,10 @@ Item {
 
     onIsShownChanged: {
         if (isShown) {
+            // Every presentation gets content of its own, from its initial values, even when
+            // the last one is still sliding out; a late close from the old content then
+            // reaches nothing on screen.
+            loader.active = false
             loader.active = true
         } else {
             disappeared()

@@ -54,6 +54,24 @@ Finished exportTo(const MutableComposition &composition, const VideoComposition 
 
 using MovieInspector::near;
 
+// The nice value of each of this process's threads, by thread id (Linux).
+QMap<int, int> threadNiceValues()
+{
+    QMap<int, int> values;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // The fields after the command name, which ends at the last ')', start at field 3.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 16)
+            values.insert(tid.toInt(), fields[16].toInt());
+    }
+    return values;
+}
+
 }
 
 class TestAssetExportSession : public QObject
@@ -304,6 +322,30 @@ private slots:
         QCOMPARE(session->status(), AssetExportSession::Status::cancelled);
         QVERIFY(session->error());
         QVERIFY(!QFile::exists(path));
+    }
+
+    void theExportRunsNicerThanTheCallingThread()
+    {
+        const int callerNice = threadNiceValues().value(int(QCoreApplication::applicationPid()));
+        MutableComposition composition;
+        CompositionTrack *video = composition.addMutableTrack(MediaType::video);
+        QVERIFY(!video->insertTimeRange(range(0, 3), firstTrack(m_silent, MediaType::video), MediaTime::zero()));
+        auto session = AssetExportSession::create(composition, ExportPreset::preset1920x1080);
+        session->setOutputPath(outputPath("nice.mp4"));
+        session->setOutputFileType(AssetExportSession::FileType::mpeg4);
+        session->setVideoComposition(videoCompositionFor(composition, QSize(1080, 1920)));
+        auto running = session->exportAsynchronously();
+        QTRY_VERIFY_WITH_TIMEOUT(session->progress() > 0 || session->status() != AssetExportSession::Status::exporting, 30000);
+        const QMap<int, int> during = threadNiceValues();
+        session->cancelExport();
+        QCoro::waitFor(std::move(running));
+
+        QCOMPARE(during.value(int(QCoreApplication::applicationPid())), callerNice);
+        // The session's worker and the encoder's, decoder's and scaler's threads it made.
+        const qsizetype nicer = std::count_if(during.cbegin(), during.cend(), [callerNice](int nice) {
+            return nice >= std::max(callerNice, 10);
+        });
+        QVERIFY2(nicer >= 3, qPrintable(QStringLiteral("%1 of %2 threads run at nice 10").arg(nicer).arg(during.size())));
     }
 };
 

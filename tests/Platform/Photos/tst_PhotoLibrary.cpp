@@ -1,5 +1,6 @@
 #include "Platform/Photos/PhotoLibrary.h"
 #include "Platform/Store/KeyValueStore.h"
+#include "Support/ReadOnlyFolder.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -42,6 +43,64 @@ private slots:
         QCOMPARE(PhotoLibrary::shared().folder(), QDir(movies.isEmpty() ? QDir::homePath() : movies).filePath("Quivenda"));
         KeyValueStore::standard().setValue(PhotoLibrary::folderKey, m_dir.filePath("elsewhere"));
         QCOMPARE(PhotoLibrary::shared().folder(), m_dir.filePath("elsewhere"));
+    }
+
+    void thePicturesFolderIsASettingWithAPicturesDefault()
+    {
+        KeyValueStore::standard().remove(PhotoLibrary::picturesFolderKey);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QCOMPARE(PhotoLibrary::shared().picturesFolder(),
+                 QDir(pictures.isEmpty() ? QDir::homePath() : pictures).filePath("Quivenda"));
+        KeyValueStore::standard().setValue(PhotoLibrary::picturesFolderKey, m_dir.filePath("pictures"));
+        QCOMPARE(PhotoLibrary::shared().picturesFolder(), m_dir.filePath("pictures"));
+    }
+
+    void addedPhotosAreReadablePngsThatNeverOverwriteOneAnother()
+    {
+        const QString pictures = m_dir.filePath("photos");
+        KeyValueStore::standard().setValue(PhotoLibrary::picturesFolderKey, pictures);
+        QImage red(4, 3, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QImage blue(4, 3, QImage::Format_ARGB32);
+        blue.fill(Qt::blue);
+        const Result<QString> first = QCoro::waitFor(PhotoLibrary::shared().addPhoto(red, "Shot"));
+        QVERIFY(first.hasValue());
+        QCOMPARE(first.value(), QDir(pictures).filePath("Shot.png"));
+        // Started together: they must still end up under different names.
+        auto two = PhotoLibrary::shared().addPhoto(blue, "Shot");
+        auto three = PhotoLibrary::shared().addPhoto(blue, "Shot");
+        QVERIFY(QCoro::waitFor(std::move(two)).hasValue());
+        QVERIFY(QCoro::waitFor(std::move(three)).hasValue());
+
+        // No partial file is left beside them, hidden or not.
+        QCOMPARE(QDir(pictures).entryList(QDir::Files | QDir::Hidden), (QStringList{"Shot 2.png", "Shot 3.png", "Shot.png"}));
+        QCOMPARE(QImage(QDir(pictures).filePath("Shot.png")).pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(QImage(QDir(pictures).filePath("Shot 3.png")).pixelColor(3, 2), QColor(Qt::blue));
+        QVERIFY(QFileInfo(QDir(pictures).filePath("Shot.png")).permissions() & QFile::ReadOther);
+    }
+
+    void photoFailuresAreReported_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("code");
+        QTest::newRow("folder cannot be made") << m_dir.filePath("photo-blocker/pictures") << 2;
+        QTest::newRow("read-only folder") << TestFolders::readOnlyFolder(m_dir.path()) << 3;
+    }
+    void photoFailuresAreReported()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, code);
+        writeFile("photo-blocker", "a file where a folder should be");
+        KeyValueStore::standard().setValue(PhotoLibrary::picturesFolderKey, folder);
+        const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QImage image(4, 3, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        const Result<QString> result = QCoro::waitFor(PhotoLibrary::shared().addPhoto(image, "Shot"));
+        QVERIFY(!result.hasValue());
+        QCOMPARE(result.error().domain, QStringLiteral("PhotoLibrary"));
+        QCOMPARE(result.error().code, code);
+        QVERIFY(result.error().message.contains(folder));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
     }
 
     void addedVideosNeverOverwriteOneAnother()
