@@ -127,7 +127,7 @@ NavigationStack {
                             Text {
                                 visible: row.isEmptyRow
                                 width: parent.width
-                                height: visible ? implicitHeight : 0
+                                height: row.isEmptyRow ? implicitHeight : 0
                                 text: "No subtitles generated yet. Tap 'Generate Auto-Captions' below to transcribe audio automatically."
                                 wrapMode: Text.WordWrap
                                 font.pixelSize: 13
@@ -136,7 +136,7 @@ NavigationStack {
                             Item {
                                 visible: !row.isEmptyRow
                                 width: parent.width
-                                height: visible ? Math.max(captionText.implicitHeight, captionTime.implicitHeight) : 0
+                                height: row.isEmptyRow ? 0 : Math.max(captionText.implicitHeight, captionTime.implicitHeight)
                                 Text {
                                     id: captionText
                                     objectName: "captionText"

@@ -285,6 +285,7 @@ Item {
             mouseClick(find("doneButton", first))
             compare(session.activeStudio, 0)
             verify(!sheet.isShown)
+            settleSheet()
             tapStudio("Captions")
             const second = find("studioView", sheet.contentItem).item
             verify(second && second !== first)
