@@ -186,7 +186,7 @@ void passage60s(benchmark::State &state, const QString &voice)
 void firstCaption60s(benchmark::State &state)
 {
     const QString path = passageMovie(1);
-    KeyValueStore store(scratch().filePath(QStringLiteral("settings.ini")));
+    KeyValueStore store(scratch().filePath(QStringLiteral("store.db")));
     store.setValue(QStringLiteral("Speech/authorizationStatus"), int(SpeechAuthorization::authorized));
     SpeechAuthorization authorization(&store);
     double seconds = 0;

@@ -95,7 +95,7 @@ void TestSpeechCaptionEngine::initTestCase()
 void TestSpeechCaptionEngine::init()
 {
     m_authorization.reset();
-    m_store = std::make_unique<KeyValueStore>(m_folder.filePath(QStringLiteral("settings-%1.ini").arg(QTest::currentTestFunction())));
+    m_store = std::make_unique<KeyValueStore>(m_folder.filePath(QStringLiteral("store-%1.db").arg(QTest::currentTestFunction())));
     m_store->remove(QStringLiteral("Speech/authorizationStatus"));
     m_authorization = std::make_unique<SpeechAuthorization>(m_store.get());
 }
@@ -224,8 +224,7 @@ void TestSpeechCaptionEngine::askingPromptsOnceAndWaitsForTheAnswer()
     QTRY_VERIFY(first && second);
     QVERIFY(*first && *second);
     QCOMPARE(m_authorization->status(), SpeechAuthorization::authorized);
-    QCOMPARE(KeyValueStore(m_store->filePath()).value(QStringLiteral("Speech/authorizationStatus")).toInt(),
-             int(SpeechAuthorization::authorized));
+    QCOMPARE(m_store->value(QStringLiteral("Speech/authorizationStatus")).toInt(), int(SpeechAuthorization::authorized));
 }
 
 void TestSpeechCaptionEngine::refusedPermissionStartsNothing_data()
