@@ -89,9 +89,13 @@ Window {
         id: studioSheet
         property string studio: ""
         isPresented: studio !== ""
-        content: ({ templates: templatesStudio, stickers: stickersStudio, colorGrading: colorGradingStudio,
-                    beautyRetouch: beautyStudio, chromaKey: chromaKeyStudio })[studio] || null
+        content: ({ autoCaptions: autoCaptionsStudio, templates: templatesStudio, stickers: stickersStudio,
+                    colorGrading: colorGradingStudio, beautyRetouch: beautyStudio, chromaKey: chromaKeyStudio })[studio] || null
         onDismissed: studio = ""
+    }
+    Component {
+        id: autoCaptionsStudio
+        AutoCaptionsStudioView { viewModel: studioSession }
     }
     Component {
         id: templatesStudio
@@ -216,6 +220,15 @@ Window {
         }
         for (const mode of ["light", "dark"]) {
             const add = (name, action) => list.push({ name: name + "-" + mode, action: action })
+            add("studio-auto-captions", () => {
+                setScheme(mode)
+                studioSession.project = root.projectsViewModel.projectAt(0)
+                studioSheet.studio = "autoCaptions"
+            })
+            add("studio-auto-captions-generated", () => {
+                find(studioSheet, "styleChip2").clicked()
+                find(studioSheet, "generateButton").clicked()
+            })
             add("studio-templates", () => {
                 setScheme(mode)
                 studioSession.project = root.projectsViewModel.projectAt(0)

@@ -1,5 +1,7 @@
 #include "Platform/Media/AudioSegmentReader.h"
 
+#include "Platform/Media/AudioResampler.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,20 +23,11 @@ Result<std::unique_ptr<AudioSegmentReader>> AudioSegmentReader::open(const Compo
 
 bool AudioSegmentReader::ensureResampler(const AVFrame *frame)
 {
-    if (m_resampler)
-        return true;
-    AVChannelLayout input{};
-    if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || av_channel_layout_check(&frame->ch_layout) == 0)
-        av_channel_layout_default(&input, std::max(1, frame->ch_layout.nb_channels));
-    else
-        av_channel_layout_copy(&input, &frame->ch_layout);
-    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-    SwrContext *raw = nullptr;
-    const int status = swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_FLTP, m_sampleRate, &input,
-                                           AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&input);
-    m_resampler.reset(raw);
-    return status >= 0 && swr_init(raw) >= 0;
+    if (!m_resampler) {
+        const AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+        m_resampler = AudioResampler::forFrame(frame, stereo, AV_SAMPLE_FMT_FLTP, m_sampleRate);
+    }
+    return bool(m_resampler);
 }
 
 // Decodes until the fifo holds `wanted` samples from the start position on, or the source ends.

@@ -2,12 +2,15 @@ import QtQuick
 import Quivenda
 
 // What the platform draws over the app's own screens: full-screen ads and the tracking
-// prompt. The app window places it last, filling the window.
+// and speech permission prompts. The app window places it last, filling the window.
 Item {
     FullScreenAdLayer {
         anchors.fill: parent
     }
     TrackingPrompt {
+        anchors.fill: parent
+    }
+    SpeechPrompt {
         anchors.fill: parent
     }
 }

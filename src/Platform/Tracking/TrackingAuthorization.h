@@ -1,24 +1,22 @@
 #pragma once
 
-#include <QObject>
+#include "Platform/Store/StoredAuthorization.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
-class KeyValueStore;
 class QJSEngine;
 class QQmlEngine;
 
-// Whether the user lets the app use their activity for ads. The answer is kept in the
-// settings store (key Tracking/authorizationStatus, 0 to 3). A request while the status
-// is not determined raises the prompt that TrackingPrompt.qml draws in the app's window;
-// the user's answer completes it. Main thread only.
-class TrackingAuthorization : public QObject
+// Whether the user lets the app use their activity for ads. The answer is kept in the settings store (key
+// Tracking/authorizationStatus); while it is not determined, a request raises the prompt that
+// TrackingPrompt.qml draws in the app's window.
+class TrackingAuthorization : public StoredAuthorization
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
-    Q_PROPERTY(bool isPromptShown READ isPromptShown NOTIFY isPromptShownChanged)
 
 public:
     enum Status { notDetermined = 0, restricted = 1, denied = 2, authorized = 3 };
@@ -31,28 +29,6 @@ public:
     static TrackingAuthorization &shared();
     static TrackingAuthorization *create(QQmlEngine *, QJSEngine *);
 
-    Status status() const;
-    bool isPromptShown() const;
-    // How many times the prompt has been raised in this run.
-    int promptCount() const;
-
-    // Completes at once with the stored status unless it is not determined; then shows the
-    // prompt and completes with the user's answer. Requests made while the prompt is up
-    // wait for the same answer.
+    Status status() const { return Status(storedStatus()); }
     void requestAuthorization(std::function<void(Status)> completion);
-
-    // The prompt's buttons.
-    Q_INVOKABLE void answer(bool allowed);
-
-signals:
-    void statusChanged();
-    void isPromptShownChanged();
-
-private:
-    KeyValueStore &store() const;
-
-    KeyValueStore *m_store;
-    bool m_isPromptShown = false;
-    int m_promptCount = 0;
-    QList<std::function<void(Status)>> m_waiting;
 };

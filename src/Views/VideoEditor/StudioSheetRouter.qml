@@ -20,7 +20,7 @@ Sheet {
     }
 
     property list<Route> routes: [
-        Route { mode: StudioSheetMode.autoCaptions },
+        Route { mode: StudioSheetMode.autoCaptions; view: Component { AutoCaptionsStudioView { viewModel: router.viewModel } } },
         Route { mode: StudioSheetMode.colorGrading; view: Component { ColorGradingStudioView { viewModel: router.viewModel } } },
         Route { mode: StudioSheetMode.templates; view: Component { ViralTemplatesStudioView { viewModel: router.viewModel } } },
         Route { mode: StudioSheetMode.beautyRetouch; view: Component { AIBeautyRetouchView { viewModel: router.viewModel } } },

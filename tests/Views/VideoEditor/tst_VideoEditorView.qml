@@ -272,6 +272,29 @@ Item {
             compare(overlays.itemAt(0).text, emoji)
         }
 
+        function test_captionsFromTheirStudioStayAndTheStudioStartsAfreshEachTime() {
+            tapStudio("Captions")
+            settleSheet()
+            const sheet = find("studioSheet")
+            const first = find("studioView", sheet.contentItem).item
+            verify(first, "the auto captions route shows its studio")
+            compare(first.viewModel, session)
+            mouseClick(find("styleChip2", first))
+            mouseClick(find("generateButton", first))
+            compare(session.canUndo, false)
+            mouseClick(find("doneButton", first))
+            compare(session.activeStudio, 0)
+            verify(!sheet.isShown)
+            settleSheet()
+            tapStudio("Captions")
+            const second = find("studioView", sheet.contentItem).item
+            verify(second && second !== first)
+            compare(second.selectedStyle, "Kestrin Pop")
+            compare(second.captionRows.length, 3)
+            sheet.dismiss()
+            compare(session.activeStudio, 0)
+        }
+
         function test_closeAsksToBeDismissedAndTheSessionKeepsItsCopy() {
             const spy = createTemporaryObject(signalSpyComponent, testCase, { target: editor, signalName: "dismissRequested" })
             addClip()

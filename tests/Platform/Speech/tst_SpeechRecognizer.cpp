@@ -1,0 +1,115 @@
+#include "Platform/Speech/PauseCutter.h"
+#include "Platform/Speech/SpeechRecognizer.h"
+#include "Support/SpeechFixtures.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+namespace {
+// `seconds` of a 300 Hz tone at a level, as 16 kHz samples.
+void appendTone(std::vector<int16_t> &samples, double seconds, int level)
+{
+    const size_t count = size_t(seconds * 16000);
+    for (size_t i = 0; i < count; ++i)
+        samples.push_back(int16_t(level * std::sin(2 * M_PI * 300 * double(i) / 16000)));
+}
+}
+
+class TestSpeechRecognizer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyUsEnglishHasARecognizer();
+    void cutsPiecesInThePauses();
+    void longSpeechIsRecognisedInPiecesTimedFromTheFileStart();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void TestSpeechRecognizer::onlyUsEnglishHasARecognizer()
+{
+    QVERIFY(SpeechRecognizer::forLocale(QStringLiteral("en-US")));
+    QCOMPARE(SpeechRecognizer::forLocale(QStringLiteral("en-US"))->localeIdentifier(), QStringLiteral("en-US"));
+    QVERIFY(!SpeechRecognizer::forLocale(QStringLiteral("fr-FR")));
+    QVERIFY(!SpeechRecognizer::forLocale(QStringLiteral("en-US"), m_folder.filePath(QStringLiteral("nothing-here"))));
+}
+
+void TestSpeechRecognizer::cutsPiecesInThePauses()
+{
+    const PauseCutter cutter(16000, 3, 8);
+    std::vector<int16_t> samples;
+    appendTone(samples, 5, 8000);
+    appendTone(samples, 0.6, 20); // the pause
+    appendTone(samples, 6, 8000);
+
+    QCOMPARE(cutter.pieceLength(std::vector<int16_t>(samples.begin(), samples.begin() + 16000 * 7), false), size_t(0));
+    const size_t cut = cutter.pieceLength(samples, false);
+    QVERIFY2(cut > 16000 * 5 && cut < 16000 * 5.6, qPrintable(QString::number(cut / 16000.0)));
+    // Sound with no pause is cut at the longest length at the latest.
+    std::vector<int16_t> steady;
+    appendTone(steady, 12, 8000);
+    QVERIFY(cutter.pieceLength(steady, false) <= 16000 * 8);
+    QVERIFY(cutter.pieceLength(steady, false) >= 16000 * 3);
+    // What is left at the end is one piece once it fits.
+    QCOMPARE(cutter.pieceLength(std::vector<int16_t>(16000 * 2, 0), true), size_t(16000 * 2));
+
+    QVERIFY(PauseCutter::isSilent(samples.data() + 16000 * 5 + 100, 16000 / 2));
+    QVERIFY(!PauseCutter::isSilent(samples.data(), 16000));
+}
+
+void TestSpeechRecognizer::longSpeechIsRecognisedInPiecesTimedFromTheFileStart()
+{
+    const QStringList sentences{
+        "Please call the doctor tomorrow morning.",
+        "The train leaves the station at noon.",
+        "We planted three apple trees in the garden.",
+        "My brother bought a new car last week.",
+        "The children played football after school.",
+        "She reads the newspaper every day.",
+    };
+    QList<double> starts;
+    const QString path = SpeechFixtures::spokenWithPauses(m_folder.path(), QStringLiteral("long.wav"), sentences, 1.0,
+                                                          QStringLiteral("rms"), &starts);
+    QVERIFY(!path.isEmpty());
+    const double total = SpeechFixtures::durationOf(path);
+
+    // Pieces of 3 to 6 seconds: the sentences can only come out right if every piece is
+    // cut in a pause and timed from the start of the file.
+    std::optional<SpeechRecognizer> recognizer = SpeechRecognizer::forLocale(QStringLiteral("en-US"));
+    QVERIFY(recognizer);
+    recognizer->setPieceLength({3, 6});
+    const auto outcome = recognizer->recognize({QUrl::fromLocalFile(path)});
+    QVERIFY(std::holds_alternative<SpeechRecognitionResult>(outcome));
+    const QList<TranscriptionSegment> &words = std::get<SpeechRecognitionResult>(outcome).bestTranscription.segments;
+
+    int recognised = 0;
+    int expected = 0;
+    for (int s = 0; s < sentences.size(); ++s) {
+        const double from = starts[s] - 0.05;
+        const double to = s + 1 < starts.size() ? starts[s + 1] : total + 0.05;
+        QStringList heard;
+        for (const TranscriptionSegment &word : words)
+            if (word.timestamp >= from && word.timestamp + word.duration <= to)
+                heard.append(word.substring);
+        QStringList wanted = sentences[s].toLower().remove(QLatin1Char('.')).split(QLatin1Char(' '));
+        expected += int(wanted.size());
+        for (const QString &word : std::as_const(heard))
+            if (wanted.removeOne(word))
+                ++recognised;
+        qInfo("%.2f s: %s", starts[s], qPrintable(heard.join(QLatin1Char(' '))));
+    }
+    QVERIFY2(recognised >= expected * 0.85, qPrintable(QStringLiteral("%1 of %2 words").arg(recognised).arg(expected)));
+    for (qsizetype i = 1; i < words.size(); ++i)
+        QVERIFY(words[i].timestamp >= words[i - 1].timestamp + words[i - 1].duration - 0.001);
+    for (const TranscriptionSegment &word : words) {
+        QVERIFY2(!word.substring.contains(QLatin1Char('(')) && !word.substring.startsWith(QLatin1Char('<'))
+                     && !word.substring.startsWith(QLatin1Char('[')),
+                 qPrintable(word.substring));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSpeechRecognizer)
+#include "tst_SpeechRecognizer.moc"
