@@ -1,7 +1,9 @@
 #include "App/QuivendaApp.h"
 
 #include "App/ScreenRenderOptions.h"
+#include "Platform/Store/KeyValueStore.h"
 #include "Services/AdMobManager.h"
+#include "ViewModels/ProjectsViewModel.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -67,6 +69,8 @@ bool QuivendaApp::showWindow()
     const QString root = m_options.renderDirectory.isEmpty()
         ? QStringLiteral("qrc:/Quivenda/App/AppWindow.qml")
         : QStringLiteral("qrc:/Quivenda/App/ScreenRenderer.qml");
+    // The root view's project list is decoded while its screens compile.
+    ProjectsViewModel::startDecodingStoredList(KeyValueStore::standard());
     m_engine->load(QUrl(root));
     if (m_engine->rootObjects().isEmpty())
         return false;
