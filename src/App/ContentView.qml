@@ -102,11 +102,17 @@ Item {
         id: editorCover
         objectName: "editorCover"
         item: root.activeEditingProject
-        onDismissed: root.activeEditingProject = null
+        // The editor's work is kept: a project that changed while it was open is stored, dated
+        // now, before the cover lets it go.
+        onDismissed: {
+            const editor = contentItem
+            if (editor && root.activeEditingProject)
+                root.projectsViewModel.saveEditedProject(root.activeEditingProject, editor.viewModel.project)
+            root.activeEditingProject = null
+        }
         content: Component {
-            CoverPlaceholder {
-                title: presentedItem ? presentedItem.title : ""
-                caption: "The video editor opens here."
+            VideoEditorView {
+                project: editorCover.item
             }
         }
     }

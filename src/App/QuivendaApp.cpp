@@ -1,6 +1,7 @@
 #include "App/QuivendaApp.h"
 
 #include "App/ScreenRenderOptions.h"
+#include "Platform/Media/SampleMedia.h"
 #include "Platform/Store/KeyValueStore.h"
 #include "Services/AdMobManager.h"
 #include "ViewModels/ProjectsViewModel.h"
@@ -74,8 +75,10 @@ bool QuivendaApp::showWindow()
     m_engine->load(QUrl(root));
     if (m_engine->rootObjects().isEmpty())
         return false;
-    if (QQuickWindow *shown = window())
+    if (QQuickWindow *shown = window()) {
         watchFirstFrame(shown);
+        prepareSampleMediaAfterFirstFrame(shown);
+    }
     return window() != nullptr;
 }
 
@@ -84,6 +87,17 @@ QQuickWindow *QuivendaApp::window() const
     if (!m_engine || m_engine->rootObjects().isEmpty())
         return nullptr;
     return qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+}
+
+void QuivendaApp::prepareSampleMediaAfterFirstFrame(QQuickWindow *window)
+{
+    // Encoding the sample clip takes every core for about a second: not while the first
+    // frame is being made.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection] {
+        QObject::disconnect(*connection);
+        SampleMedia::prepareInBackground();
+    });
 }
 
 void QuivendaApp::watchFirstFrame(QQuickWindow *window)

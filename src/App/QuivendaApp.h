@@ -42,6 +42,7 @@ public:
 
 private:
     void watchFirstFrame(QQuickWindow *window);
+    void prepareSampleMediaAfterFirstFrame(QQuickWindow *window);
 
     LaunchOptions m_options;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

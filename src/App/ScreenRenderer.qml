@@ -217,6 +217,44 @@ Window {
             add("after-studios", () => studioSheet.studio = "")
         }
         for (const mode of ["light", "dark"]) {
+            const add = (name, action) => list.push({ name: name + "-" + mode, action: action })
+            const editor = () => find(root, "editorCover").contentItem
+            add("editor-with-clips", () => {
+                setScheme(mode)
+                root.selectedTab = 0
+                root.activeEditingProject = root.projectsViewModel.projectAt(0)
+                const addClip = find(editor(), "trackAddClip")
+                for (let i = 0; i < 3; ++i)
+                    addClip.clicked()
+            })
+            add("editor-selected-card", () => {
+                const session = editor().viewModel
+                session.selectedClipId = session.clips[0].id
+            })
+            add("editor-canvas-9x16", () => {
+                const session = editor().viewModel
+                session.project = ScreenFixtures.withOverlaysAndCaptions(session.project, [
+                    { type: "sticker", content: "🔥", startTime: 0, endTime: 3, posX: 0.75, posY: 0.3, fontSize: 48, textColorHex: "#FFFFFF" },
+                    { content: "Summer Vibes", startTime: 0, endTime: 3, posX: 0.5, posY: 0.14, fontSize: 30, textColorHex: "#FACC15" },
+                    { content: "LIVE", startTime: 0, endTime: 3, posX: 0.15, posY: 0.06, textColorHex: "#FF453A" },
+                    { content: "later", startTime: 1, endTime: 3, posX: 0.5, posY: 0.5 },
+                ], [
+                    { fullText: "This is how we do it", startMs: 0, endMs: 2000, posY: 0.78 },
+                    { fullText: "not yet", startMs: 500, endMs: 2000, posY: 0.5 },
+                ])
+            })
+            add("editor-canvas-16x9", () => editor().viewModel.setAspectRatio("16:9 (YouTube)"))
+            add("editor-aspect-menu", () => find(editor(), "aspectMenu").open())
+            add("editor-playing-muted", () => {
+                find(editor(), "aspectMenu").popup.close()
+                const session = editor().viewModel
+                session.isPlaying = true
+                session.toggleMasterMute()
+            })
+            // Closed without storing, so both schemes start from the same project.
+            add("home-after-editor", () => root.activeEditingProject = null)
+        }
+        for (const mode of ["light", "dark"]) {
             list.push({ name: "projects-many-scrolled-" + mode, action: () => {
                 setScheme(mode)
                 while (root.projectsViewModel.count < 12)

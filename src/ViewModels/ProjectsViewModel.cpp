@@ -130,6 +130,16 @@ void ProjectsViewModel::saveProject(const ProjectItem &project)
     emit projectsChanged();
 }
 
+bool ProjectsViewModel::saveEditedProject(const ProjectItem &opened, const ProjectItem &edited)
+{
+    if (edited == opened)
+        return false;
+    ProjectItem stamped = edited;
+    stamped.lastModified = QDateTime::currentDateTimeUtc();
+    saveProject(stamped);
+    return true;
+}
+
 void ProjectsViewModel::deleteProjectAt(int row)
 {
     if (row >= 0 && row < m_projects.size())

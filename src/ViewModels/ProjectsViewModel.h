@@ -37,6 +37,7 @@ class KeyValueStore;
 //                                           portrait9x16Label). Returns the new project, or an
 //                                           empty projectItem (id "") for an unknown label.
 //   duplicateProject(project), deleteProject(project), saveProject(project)
+//   saveEditedProject(opened, edited)       stores the edited project if it changed
 //   duplicateProjectAt(row), deleteProjectAt(row)   rows out of range do nothing
 //   projectAt(row)                          the project in that row; empty when out of range
 class ProjectsViewModel : public QAbstractListModel
@@ -85,6 +86,9 @@ public:
     // Replaces the project with the same id in place (its lastModified as given), or puts
     // the project first when there is none.
     Q_INVOKABLE void saveProject(const ProjectItem &project);
+    // What the editor's closing stores: when `edited` differs from `opened` in any field, it is
+    // saved through saveProject() with lastModified now. Returns whether it was saved.
+    Q_INVOKABLE bool saveEditedProject(const ProjectItem &opened, const ProjectItem &edited);
 
     Q_INVOKABLE void deleteProjectAt(int row);
     Q_INVOKABLE void duplicateProjectAt(int row);

@@ -5,9 +5,19 @@
 #include <QVariantMap>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace {
+
+// "%.1fs" through the C library, as the platform formats it: an exact tie such as 1.25 goes to
+// the even digit ("1.2s"), where Qt's own formatting would round it up.
+QString lengthLabel(double seconds)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1fs", seconds);
+    return QString::fromLatin1(text);
+}
 
 QVariantMap clipValue(const VideoClip &clip)
 {
@@ -24,6 +34,7 @@ QVariantMap clipValue(const VideoClip &clip)
         {QStringLiteral("isReversed"), clip.isReversed},
         {QStringLiteral("rotationAngle"), clip.rotationAngle},
         {QStringLiteral("effectiveDuration"), clip.effectiveDuration()},
+        {QStringLiteral("lengthLabel"), lengthLabel(clip.effectiveDuration())},
     };
 }
 

@@ -55,7 +55,8 @@ class VideoEditorViewModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged)
     // The project's clips in track order, each a map of the clip's fields (`id` as upper-case
-    // text) plus `effectiveDuration`.
+    // text) plus `effectiveDuration` and `lengthLabel`, that duration as the timeline shows it
+    // ("%.1fs").
     Q_PROPERTY(QVariantList clips READ clipValues NOTIFY projectChanged)
 
 public:

@@ -79,7 +79,7 @@ Item {
             const cover = find("editorCover")
             tryCompare(cover, "isShown", true)
             settle()
-            mouseClick(find("closeCover", cover))
+            mouseClick(find("editorClose", cover))
             compare(root.activeEditingProject, null)
             settle()
             verify(!cover.visible)

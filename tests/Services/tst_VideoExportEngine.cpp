@@ -1,3 +1,4 @@
+#include "Platform/Media/SampleMedia.h"
 #include "Platform/Photos/PhotoLibrary.h"
 #include "Platform/Store/KeyValueStore.h"
 #include "Services/VideoExportEngine.h"
@@ -46,7 +47,8 @@ class TestVideoExportEngine : public QObject
     QString m_exports;
     QString m_library;
 
-    // Clip files are looked up by bare name in the fixture folder, like the app's "sample.mp4".
+    // Clip files are looked up by bare name in the fixture folder, which stands in for the app's
+    // sample-media folder; "missing.mp4" is not there.
     VideoClip clip(const ClipEntry &entry) const
     {
         return VideoClip(QUuid::createUuid(), entry.file, entry.file, 3, entry.start, entry.end, 1, 1, entry.muted, false, 0);
@@ -82,7 +84,7 @@ private slots:
         QVERIFY(!silent.isEmpty());
         QVERIFY(!MediaFixtures::toneOnly(clips, "tone.m4a", 2).isEmpty());
         QVERIFY(!MediaFixtures::corruptFile(clips, "corrupt.mp4", silent).isEmpty());
-        QDir::setCurrent(clips);
+        SampleMedia::setFolder(clips);
 
         // Exports go to the temporary folder: point it at ours so the runs leave nothing behind.
         m_exports = m_dir.filePath("tmp");
@@ -109,7 +111,7 @@ private slots:
             << ExportResolution(ExportResolution::hd720p) << QSize(720, 1280) << qint64(150) << true
             << QList<ColourCheck>{{0.02, green}, {0.95, green}, {2.05, blue}, {2.45, blue}};
         QTest::newRow("unusable clips leave no gap")
-            << QList<ClipEntry>{{"colours.mp4", 1.0, 2.0}, {"sample.mp4", 0, 3}, {"tone.m4a", 0, 1}, {"corrupt.mp4", 0, 1},
+            << QList<ClipEntry>{{"colours.mp4", 1.0, 2.0}, {"missing.mp4", 0, 3}, {"tone.m4a", 0, 1}, {"corrupt.mp4", 0, 1},
                                {"colours.mp4", 0.0, 1.0}}
             << false << ExportResolution(ExportResolution::hd720p) << QSize(720, 1280) << qint64(120) << true
             << QList<ColourCheck>{{0.9, green}, {1.02, red}, {1.95, red}};
@@ -186,6 +188,21 @@ private slots:
         QVERIFY(near(MovieInspector::colourAt(path, 1.5, QPoint(360, 640)), red));
     }
 
+    void theSampleClipIsMadeForTheBareNameTheTimelineAdds()
+    {
+        const QString samples = m_dir.filePath("sample-media");
+        SampleMedia::setFolder(samples);
+        VideoExportEngine engine;
+        const Result<QUrl> result = run(engine, project({{"sample.mp4", 0, 3}}));
+        SampleMedia::setFolder(m_dir.filePath("clips"));
+        QVERIFY2(result.hasValue(), qPrintable(result.hasValue() ? QString() : result.error().message));
+        QVERIFY(QFileInfo::exists(QDir(samples).filePath("sample.mp4")));
+        const MovieInfo info = MovieInspector::inspect(result.value().toLocalFile());
+        QCOMPARE(info.videoSize, QSize(720, 1280));
+        QCOMPARE(info.videoFrameCount, qint64(180));
+        QVERIFY(!info.hasAudio);
+    }
+
     void wideClipsAreLetterboxed()
     {
         VideoExportEngine engine;
@@ -249,7 +266,7 @@ private slots:
         VideoExportEngine engine;
         QSignalSpy exporting(&engine, &VideoExportEngine::isExportingChanged);
         // Every clip is skipped: the empty composition is still handed to the exporter, which refuses it.
-        const Result<QUrl> failed = run(engine, project({{"sample.mp4", 0, 3}, {"tone.m4a", 0, 1}}));
+        const Result<QUrl> failed = run(engine, project({{"missing.mp4", 0, 3}, {"tone.m4a", 0, 1}}));
         QVERIFY(!failed.hasValue());
         QCOMPARE(failed.error().domain, QStringLiteral("Media"));
         QCOMPARE(engine.errorMessage(), std::optional<QString>(failed.error().message));

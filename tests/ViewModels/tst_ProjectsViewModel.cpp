@@ -66,6 +66,7 @@ private slots:
     void duplicatesGoFirstWithCopyTitle();
     void deleteRemovesEveryMatchAndAlwaysWrites();
     void saveProjectReplacesInPlaceOrInsertsFirst();
+    void editedProjectIsSavedDatedNowOnlyWhenItChanged();
     void encodingFailureKeepsStoredEntry();
     void everyOperationAnnouncesOneChange();
     void rolesAndRowAccess();
@@ -307,6 +308,31 @@ void tst_ProjectsViewModel::saveProjectReplacesInPlaceOrInsertsFirst()
     model->saveProject(unknown);
     QCOMPARE(model->count(), 4);
     QVERIFY(model->projects().first() == unknown);
+    QVERIFY(storedList() == model->projects());
+}
+
+void tst_ProjectsViewModel::editedProjectIsSavedDatedNowOnlyWhenItChanged()
+{
+    store({storedProject("A"), storedProject("B")});
+    auto model = makeModel();
+    const ProjectItem opened = model->projects().at(1);
+    ChangeCounter unchanged(*model);
+    QVERIFY(!model->saveEditedProject(opened, opened));
+    QCOMPARE(unchanged.projectsChanged.count(), 0);
+    QVERIFY(model->projects().at(1) == opened);
+
+    ProjectItem edited = opened;
+    edited.isMuted = true;
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    QVERIFY(model->saveEditedProject(opened, edited));
+    const QDateTime after = QDateTime::currentDateTimeUtc();
+    const ProjectItem saved = model->projects().at(1);
+    QVERIFY(saved.isMuted);
+    QVERIFY2(saved.lastModified >= before && saved.lastModified <= after, qPrintable(saved.lastModified.toString(Qt::ISODateWithMs)));
+    // Only the date is added to the edit; the project keeps its place in the list.
+    edited.lastModified = saved.lastModified;
+    QVERIFY(saved == edited);
+    QCOMPARE(model->projects().at(0).title, QStringLiteral("A"));
     QVERIFY(storedList() == model->projects());
 }
 

@@ -2,14 +2,14 @@
 
 #include "Platform/Media/FFmpegPointers.h"
 #include "Platform/Media/MediaErrors.h"
+#include "Platform/Media/SampleMedia.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QtConcurrent>
 #include <qcorofuture.h>
 
 MediaAsset::MediaAsset(const QString &path)
-    : m_filePath(QFileInfo(path).isAbsolute() ? path : QDir::current().absoluteFilePath(path))
+    : m_filePath(SampleMedia::resolvedPath(path))
 {
 }
 
@@ -57,6 +57,10 @@ QCoro::Task<Result<QList<AssetTrack>>> MediaAsset::loadTracks(MediaType type) co
 
 Result<QList<AssetTrack>> MediaAsset::readTracks(const QString &filePath, MediaType type)
 {
+    // The app's own sample clip is made the first time anything reads it, if the background
+    // task started at launch has not made it yet.
+    if (auto error = SampleMedia::makeIfMissing(filePath))
+        return *error;
     const QByteArray encodedPath = QFile::encodeName(filePath);
     AVFormatContext *raw = nullptr;
     if (const int status = avformat_open_input(&raw, encodedPath.constData(), nullptr, nullptr); status < 0)

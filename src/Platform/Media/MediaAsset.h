@@ -12,7 +12,7 @@
 class MediaAsset
 {
 public:
-    // A path that is not absolute is taken relative to the process's current directory.
+    // A path that is not absolute names a file of the app's sample media (SampleMedia).
     explicit MediaAsset(const QString &path);
 
     QString filePath() const { return m_filePath; }

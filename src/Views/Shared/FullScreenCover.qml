@@ -29,8 +29,8 @@ Item {
     // the tree on top when shown and leaves it when it goes, so ads come up above it.
     signal presented(Item content)
     signal disappeared()
-    // It follows isShown rather than presented(): reopened while still sliding out, the
-    // content is reused and presented() does not come again.
+    // It follows isShown rather than presented(): a flag-driven cover reopened while still
+    // sliding out reuses its content, and presented() does not come again.
     readonly property ViewController viewController: ViewController { title: "cover" }
     function followPresentationTree() {
         if (isShown)
@@ -81,6 +81,10 @@ Item {
 
     onIsShownChanged: {
         if (isShown) {
+            // An item-driven cover shows a new screen for every item, even one opened while the
+            // last is still sliding away: a screen owns what it made for its item.
+            if (item !== null && item !== undefined)
+                loader.active = false
             loader.active = true
         } else {
             disappeared()

@@ -1,6 +1,7 @@
 #include "Platform/Media/AssetExportSession.h"
 #include "Platform/Media/MediaAsset.h"
 #include "Platform/Media/PictureFit.h"
+#include "Platform/Media/SampleMedia.h"
 #include "Support/MediaFixtures.h"
 #include "Support/MovieInspector.h"
 
@@ -113,11 +114,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, videoTracks);
         QFETCH(int, audioTracks);
-        // A bare name is looked up in the current directory.
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
+        // A bare name is looked up in the app's sample-media folder.
+        SampleMedia::setFolder(m_dir.path());
         const MediaAsset asset(name);
-        QDir::setCurrent(previous);
+        SampleMedia::setFolder(QString());
         QCOMPARE(asset.filePath(), m_dir.filePath(name));
 
         const auto video = QCoro::waitFor(asset.loadTracks(MediaType::video));

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Models/AspectRatioMode.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+// The aspect ratios for QML, which sees one as its label: AspectRatioModes.labels in case
+// order, and AspectRatioModes.shortLabel("9:16 (Reels/TikTok)") for the editor's menu label.
+class AspectRatioModesQml : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AspectRatioModes)
+    QML_SINGLETON
+    Q_PROPERTY(QStringList labels READ labels CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    static QStringList labels()
+    {
+        QStringList list;
+        for (const AspectRatioMode mode : AspectRatioMode::allCases())
+            list.append(mode.rawValue());
+        return list;
+    }
+
+    // The first of the label's space-separated words, "9:16" when it has none.
+    Q_INVOKABLE static QString shortLabel(const QString &label)
+    {
+        const QStringList words = label.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return words.isEmpty() ? QStringLiteral("9:16") : words.constFirst();
+    }
+};

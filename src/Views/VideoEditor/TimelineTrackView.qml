@@ -1,0 +1,178 @@
+import QtQuick
+import QtQuick.Window
+import Quivenda
+
+// The editor's lower work area: the times and the play flag, three lanes, and the clip track
+// (master mute, one card per clip, the add-clip card) under a fixed playhead. It acts on the
+// session directly; adding a clip is the editor's, through addClipRequested().
+Item {
+    id: timeline
+
+    required property VideoEditorViewModel viewModel
+    signal addClipRequested()
+
+    implicitHeight: panel.height
+
+    // The panel keeps its content's height and stays centred on the timeline's place when that
+    // is shorter (the editor gives it 200, the content needs a little more): it reaches a few
+    // points past both edges, as a fixed-height frame around it would let it.
+    Rectangle {
+        id: panel
+        objectName: "timelinePanel"
+        width: parent.width
+        height: 10 + header.height + 8 + track.height + 10
+        y: (timeline.height - height) / 2
+        color: Color.hex("#0F172A")
+
+        Item {
+            id: header
+            objectName: "timelineHeader"
+            x: 16
+            y: 10
+            width: parent.width - 32
+            height: play.implicitHeight
+
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Text {
+                    objectName: "currentTimeText"
+                    anchors.baseline: slash.baseline
+                    text: TimeFormatter.formatSeconds(timeline.viewModel.currentTime)
+                    font.family: Fonts.monospaced
+                    font.pixelSize: 13
+                    font.weight: Font.Bold
+                    color: "white"
+                }
+                Text {
+                    id: slash
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "/"
+                    font.pixelSize: 17
+                    color: SemanticColors.secondary
+                }
+                Text {
+                    objectName: "totalTimeText"
+                    anchors.baseline: slash.baseline
+                    text: TimeFormatter.formatSeconds(timeline.viewModel.totalDuration)
+                    font.family: Fonts.monospaced
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: SemanticColors.secondary
+                }
+            }
+
+            BounceButton {
+                id: play
+                objectName: "playButton"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                padding: 8
+                onClicked: timeline.viewModel.isPlaying = !timeline.viewModel.isPlaying
+                contentItem: SymbolImage {
+                    objectName: "playSymbol"
+                    name: timeline.viewModel.isPlaying ? "pause.fill" : "play.fill"
+                    pointSize: 18
+                    weight: Font.Bold
+                    color: "white"
+                }
+            }
+        }
+
+        Item {
+            id: track
+            objectName: "trackArea"
+            y: header.y + header.height + 8
+            width: parent.width
+            height: lanes.implicitHeight
+
+            Column {
+                id: lanes
+                x: 12
+                width: parent.width - 24
+                spacing: 6
+
+                TrackLaneView {
+                    width: parent.width
+                    title: "Tap to add music"
+                    iconName: "music.note"
+                }
+                TrackLaneView {
+                    width: parent.width
+                    title: "Tap to add subtitle"
+                    iconName: "captions.bubble"
+                    onClicked: timeline.viewModel.activeStudio = StudioSheetMode.autoCaptions
+                }
+                TrackLaneView {
+                    width: parent.width
+                    title: "Tap to add sticker / overlay"
+                    iconName: "square.2.layers.3d"
+                    onClicked: timeline.viewModel.activeStudio = StudioSheetMode.stickers
+                }
+
+                Row {
+                    width: parent.width
+                    spacing: 8
+
+                    TrackMuteButton {
+                        anchors.verticalCenter: parent.verticalCenter
+                        isMuted: timeline.viewModel.project.isMuted
+                        onClicked: timeline.viewModel.toggleMasterMute()
+                    }
+
+                    Flickable {
+                        id: scroller
+                        objectName: "clipScroller"
+                        width: parent.width - x
+                        height: cards.height
+                        contentWidth: cards.width + 40
+                        contentHeight: cards.height
+                        flickableDirection: Flickable.HorizontalFlick
+                        boundsBehavior: Flickable.StopAtBounds
+                        interactive: contentWidth > width
+                        clip: true
+
+                        Row {
+                            id: cards
+                            objectName: "clipCards"
+                            spacing: 6
+
+                            Repeater {
+                                objectName: "clipCardRepeater"
+                                model: timeline.viewModel.clips
+                                delegate: ClipThumbnailCard {
+                                    required property var modelData
+                                    clip: modelData
+                                    isSelected: timeline.viewModel.selectedClipId === modelData.id
+                                    onClicked: timeline.viewModel.selectedClipId = modelData.id
+                                }
+                            }
+                            TrackAddClipButton {
+                                onClicked: timeline.addClipRequested()
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Half the window's width in from the track's left edge, whatever the timeline's own
+            // width: where the phone's screen centre would be.
+            Item {
+                id: playhead
+                objectName: "playhead"
+                x: (timeline.Window.window ? timeline.Window.window.width : timeline.width) / 2
+                width: 2
+                height: parent.height
+                Shadow {
+                    target: line
+                    color: Qt.rgba(0, 0, 0, 0.5)
+                    radius: 2
+                }
+                Rectangle {
+                    id: line
+                    anchors.fill: parent
+                    color: "white"
+                }
+            }
+        }
+    }
+}
