@@ -653,6 +653,12 @@ void TestVideoEditorViewModel::historyMatchesWholeSnapshots()
     ProjectItem live = makeProject(clips);
     VideoEditorViewModel session(live);
     QList<ProjectItem> undos, redos;
+    const auto travel = [&](QList<ProjectItem> &from, QList<ProjectItem> &to) {
+        if (!from.isEmpty()) {
+            to.append(live);
+            live = from.takeLast();
+        }
+    };
 
     for (int step = 0; step < 300; ++step) {
         const QByteArray where = "step " + QByteArray::number(step);
@@ -667,17 +673,11 @@ void TestVideoEditorViewModel::historyMatchesWholeSnapshots()
         case 3: session.appendClip("new.mp4", "New", 2); break;
         case 4: random.bounded(2) ? session.toggleMasterMute() : session.setAspectRatio(AspectRatioMode::square1x1); break;
         case 5:
-            if (!undos.isEmpty()) {
-                redos.append(live);
-                live = undos.takeLast();
-            }
+            travel(undos, redos);
             session.undo();
             break;
         case 6:
-            if (!redos.isEmpty()) {
-                undos.append(live);
-                live = redos.takeLast();
-            }
+            travel(redos, undos);
             session.redo();
             break;
         case 7:
