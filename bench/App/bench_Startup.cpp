@@ -43,7 +43,7 @@ QList<ProjectItem> storedProjects(int count)
 QString prepareStore(QTemporaryDir &dir, int count)
 {
     if (count > 0) {
-        KeyValueStore store(QDir(dir.path()).filePath(QStringLiteral("Quivenda.conf")));
+        KeyValueStore store(QDir(dir.path()).filePath(KeyValueStore::databaseFileName));
         store.setValue(ProjectsViewModel::storageKey, *RecordJson::encode(storedProjects(count)));
     }
     return dir.path();
@@ -89,7 +89,7 @@ void BM_LoadStoredList(benchmark::State &state)
     QTemporaryDir dir;
     prepareStore(dir, int(state.range(0)));
     for (auto _ : state) {
-        KeyValueStore store(QDir(dir.path()).filePath(QStringLiteral("Quivenda.conf")));
+        KeyValueStore store(QDir(dir.path()).filePath(KeyValueStore::databaseFileName));
         ProjectsViewModel model(store);
         benchmark::DoNotOptimize(model.count());
     }

@@ -14,9 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace {
@@ -42,11 +44,41 @@ QImage photoOf(double megapixels)
                          Qt::SmoothTransformation);
 }
 
-const QImage &photo(int megapixels)
+// Kinds of photo: the colour portrait, the same in grey and with a 256-colour palette,
+// and four portraits side by side in two rows (four people).
+enum Kind { colour = 0, grey = 1, palette = 2, fourPeople = 3 };
+
+QImage fourPortraits(double megapixels)
 {
-    static const QImage twelve = photoOf(12);
-    static const QImage one = photoOf(1);
-    return megapixels == 12 ? twelve : one;
+    const QImage one = photoOf(megapixels / 4);
+    QImage grid(one.width() * 2, one.height() * 2, QImage::Format_RGB32);
+    QPainter painter(&grid);
+    for (int k = 0; k < 4; ++k)
+        painter.drawImage((k % 2) * one.width(), (k / 2) * one.height(), one);
+    return grid;
+}
+
+const QImage &photo(int megapixels, int kind = colour)
+{
+    static std::map<std::pair<int, int>, QImage> made;
+    auto &bitmap = made[{megapixels, kind}];
+    if (bitmap.isNull()) {
+        switch (kind) {
+        case grey:
+            bitmap = photoOf(megapixels).convertToFormat(QImage::Format_Grayscale8);
+            break;
+        case palette:
+            bitmap = photoOf(megapixels).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+            break;
+        case fourPeople:
+            bitmap = fourPortraits(megapixels);
+            break;
+        default:
+            bitmap = photoOf(megapixels);
+            break;
+        }
+    }
+    return bitmap;
 }
 
 void resetPeakMemory()
@@ -90,7 +122,7 @@ void reportMemory(benchmark::State &state, const QImage &bitmap, double baseMega
 
 void removeBackgroundWarm(benchmark::State &state)
 {
-    const QImage &bitmap = photo(int(state.range(0)));
+    const QImage &bitmap = photo(int(state.range(0)), state.range(1));
     if (!cutOut(bitmap)) { // loads the model
         state.SkipWithError("the cut-out failed");
         return;
@@ -120,7 +152,7 @@ void removeBackgroundCold(benchmark::State &state)
 // the mask scaling with the blend alone.
 void segmentationOnly(benchmark::State &state)
 {
-    const QImage &bitmap = photo(int(state.range(0)));
+    const QImage &bitmap = photo(int(state.range(0)), state.range(1));
     for (auto _ : state) {
         PersonSegmentationRequest request;
         benchmark::DoNotOptimize(ImageRequestHandler(bitmap).perform({&request}));
@@ -129,17 +161,23 @@ void segmentationOnly(benchmark::State &state)
 
 void scaleMaskAndBlend(benchmark::State &state)
 {
-    const QImage &bitmap = photo(int(state.range(0)));
+    const QImage &bitmap = photo(int(state.range(0)), state.range(1));
     PersonSegmentationRequest request;
     ImageRequestHandler(bitmap).perform({&request});
-    const FilterImage mask(request.results()->first().pixelBuffer);
+    if (!request.results() || request.results()->isEmpty()) {
+        state.SkipWithError("no person found");
+        return;
+    }
+    const QImage maskBitmap = request.results()->first().pixelBuffer;
+    const FilterImage mask(maskBitmap);
     const FilterImage photoImage(bitmap);
     const RenderContext context;
     for (auto _ : state) {
         auto filter = ImageFilter::named(QStringLiteral("CIBlendWithMask"));
         filter->setValue(photoImage, ImageFilter::InputKey::image);
         filter->setValue(FilterImage::emptyImage(), ImageFilter::InputKey::backgroundImage);
-        filter->setValue(mask.applyingTransform(QTransform::fromScale(bitmap.width() / 256.0, bitmap.height() / 256.0)),
+        filter->setValue(mask.applyingTransform(QTransform::fromScale(double(bitmap.width()) / maskBitmap.width(),
+                                                                      double(bitmap.height()) / maskBitmap.height())),
                          ImageFilter::InputKey::maskImage);
         benchmark::DoNotOptimize(context.createImage(*filter->outputImage(), photoImage.extent()));
     }
@@ -147,10 +185,17 @@ void scaleMaskAndBlend(benchmark::State &state)
 
 }
 
-BENCHMARK(removeBackgroundWarm)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: megapixels, kind of photo (0 colour, 1 grey, 2 palette, 3 four people).
+BENCHMARK(removeBackgroundWarm)
+    ->Args({1, colour})->Args({12, colour})->Args({12, grey})->Args({12, palette})->Args({12, fourPeople})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(removeBackgroundCold)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(segmentationOnly)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(scaleMaskAndBlend)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(segmentationOnly)
+    ->Args({1, colour})->Args({12, colour})->Args({12, grey})->Args({12, fourPeople})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(scaleMaskAndBlend)
+    ->Args({1, colour})->Args({12, colour})->Args({12, grey})->Args({12, palette})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {

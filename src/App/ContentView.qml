@@ -139,4 +139,16 @@ Item {
         message: "No web browser is set up on this computer to open " + root.unopenedAddress + "."
         buttons: [{ text: "OK", role: "cancel" }]
     }
+
+    // A change that could not be stored (or a damaged data file found at the start) is
+    // never dropped in silence.
+    AlertDialog {
+        objectName: "storeFailureAlert"
+        isPresented: StoreStatus.failureReason !== ""
+        onDismissed: StoreStatus.acknowledge()
+        // The sentence runs on from the title into the reason.
+        title: "Quivenda couldn't save your changes:"
+        message: StoreStatus.failureReason
+        buttons: [{ text: "OK", role: "cancel" }]
+    }
 }

@@ -275,6 +275,22 @@ Window {
             } })
             list.push({ name: "projects-empty-" + mode, action: () => root.selectedTab = 1 })
         }
+        const storeFailures = {
+            "write": "the file /home/me/.local/share/Quivenda/Quivenda.db or its folder can't be written. "
+                     + "Quivenda keeps your changes while it is open and tries again with your next change.",
+            "damaged": "the file /home/me/.local/share/Quivenda/Quivenda.db was damaged. Quivenda moved it to "
+                       + "/home/me/.local/share/Quivenda/Quivenda-damaged-2026-12-21T23-10-00.db and started "
+                       + "with no saved projects or settings.",
+        }
+        for (const mode of ["light", "dark"]) {
+            for (const kind in storeFailures) {
+                list.push({ name: "store-failure-" + kind + "-" + mode, action: () => {
+                    setScheme(mode)
+                    root.selectedTab = 0
+                    StoreStatus.report(storeFailures[kind])
+                } })
+            }
+        }
         return list
     }
 

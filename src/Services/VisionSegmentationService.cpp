@@ -13,6 +13,29 @@ ErrorValue serviceError(VisionSegmentationService::ErrorCode code, const QString
     return ErrorValue{VisionSegmentationService::errorDomain, code, message};
 }
 
+ImageOrientation analysisOrientation(Image::Orientation orientation)
+{
+    switch (orientation) {
+    case Image::Orientation::up:
+        return ImageOrientation::up;
+    case Image::Orientation::down:
+        return ImageOrientation::down;
+    case Image::Orientation::left:
+        return ImageOrientation::left;
+    case Image::Orientation::right:
+        return ImageOrientation::right;
+    case Image::Orientation::upMirrored:
+        return ImageOrientation::upMirrored;
+    case Image::Orientation::downMirrored:
+        return ImageOrientation::downMirrored;
+    case Image::Orientation::leftMirrored:
+        return ImageOrientation::leftMirrored;
+    case Image::Orientation::rightMirrored:
+        return ImageOrientation::rightMirrored;
+    }
+    return ImageOrientation::up;
+}
+
 }
 
 VisionSegmentationService &VisionSegmentationService::shared()
@@ -24,9 +47,9 @@ VisionSegmentationService &VisionSegmentationService::shared()
 VisionSegmentationService::Platform VisionSegmentationService::realPlatform()
 {
     Platform platform;
-    platform.segment = [](const QImage &bitmap, PersonSegmentationRequest &request)
+    platform.segment = [](const QImage &bitmap, ImageOrientation orientation, PersonSegmentationRequest &request)
         -> std::variant<Platform::Observations, ErrorValue> {
-        const ImageRequestHandler handler(bitmap, QVariantMap());
+        const ImageRequestHandler handler(bitmap, orientation, QVariantMap());
         if (auto error = handler.perform({&request}))
             return *error;
         return request.results();
@@ -61,7 +84,7 @@ Result<Image> VisionSegmentationService::cutOut(const Image &image) const
     PersonSegmentationRequest request;
     request.setQualityLevel(PersonSegmentationRequest::QualityLevel::accurate);
     request.setOutputPixelFormat(PersonSegmentationRequest::oneComponent8);
-    auto segmented = m_platform.segment(bitmap, request);
+    auto segmented = m_platform.segment(bitmap, analysisOrientation(image.orientation()), request);
     if (auto *error = std::get_if<ErrorValue>(&segmented))
         return *error;
     const auto &observations = std::get<Platform::Observations>(segmented);

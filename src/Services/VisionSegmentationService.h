@@ -3,6 +3,7 @@
 #include "Platform/Imaging/Image.h"
 #include "Platform/Imaging/ImageFilter.h"
 #include "Platform/Imaging/RenderContext.h"
+#include "Platform/Vision/ImageOrientation.h"
 #include "Platform/Vision/PersonSegmentationRequest.h"
 #include "Utils/Result.h"
 
@@ -12,7 +13,10 @@
 #include <variant>
 
 // Makes, from a photo, a copy in which only the people remain: every pixel the person
-// segmentation does not mark becomes transparent, edge pixels partly so. All work is
+// segmentation does not mark becomes transparent, edge pixels partly so. The photo is
+// analysed upright, whatever its orientation; the copy keeps the photo's own pixels'
+// layout, scale and orientation. A photo without a person fails with "No subject
+// detected.". All work is
 // on the device. Failures of its own are in the domain "QuivendaVision"; failures of the
 // segmentation are passed on as the platform layer gave them.
 class VisionSegmentationService
@@ -38,8 +42,11 @@ protected:
     struct Platform
     {
         using Observations = std::optional<QList<PixelBufferObservation>>;
-        // Performs the request over the bitmap: its results, or the platform's error.
-        std::function<std::variant<Observations, ErrorValue>(const QImage &, PersonSegmentationRequest &)> segment;
+        // Performs the request over the bitmap, looked at upright as the orientation says:
+        // its results, or the platform's error.
+        std::function<std::variant<Observations, ErrorValue>(const QImage &, ImageOrientation,
+                                                             PersonSegmentationRequest &)>
+            segment;
         std::function<std::unique_ptr<ImageFilter>(const QString &)> filterNamed;
     };
     static Platform realPlatform();

@@ -215,13 +215,11 @@ void ProjectsViewModel::loadProjects()
 
 void ProjectsViewModel::saveProjects()
 {
-    const auto json = RecordJson::encode(m_projects);
-    // A value without a JSON form (a NaN somewhere) keeps the earlier entry; the change
-    // stays in memory only.
-    if (!json)
-        return;
     keepUndecodableEntry();
-    m_store.setValue(storageKey, *json);
+    // A long list takes longer to encode than a frame lasts, so the store encodes the
+    // snapshot on its own thread. A value without a JSON form (a NaN somewhere) keeps the
+    // earlier entry; the change stays in memory only.
+    m_store.setData(storageKey, [projects = m_projects] { return RecordJson::encode(projects); });
 }
 
 void ProjectsViewModel::keepUndecodableEntry()

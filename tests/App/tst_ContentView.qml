@@ -203,5 +203,21 @@ Item {
             verify(row.mapToItem(scroll, 0, row.height).y <= scroll.height)
             scroll.contentY = 0
         }
+    
+        function test_storeFailureShowsAnAlertUntilDismissed() {
+            const alert = find("storeFailureAlert")
+            verify(!alert.popup.visible)
+            StoreStatus.report("the disk is full.")
+            tryCompare(alert.popup, "opened", true)
+            compare(alert.title + " " + alert.message, "Quivenda couldn't save your changes: the disk is full.")
+            mouseClick(findChild(alert.popup.contentItem, "alertButton_OK"))
+            tryCompare(alert.popup, "visible", false)
+            compare(StoreStatus.failureReason, "")
+            // The next failure shows again.
+            StoreStatus.report("the disk is full.")
+            tryCompare(alert.popup, "opened", true)
+            mouseClick(findChild(alert.popup.contentItem, "alertButton_OK"))
+            tryCompare(alert.popup, "visible", false)
+        }
     }
 }

@@ -176,7 +176,7 @@ private slots:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        m_store = std::make_unique<KeyValueStore>(m_dir.filePath("settings.conf"));
+        m_store = std::make_unique<KeyValueStore>(m_dir.filePath("store.db"));
         m_store->remove("Tracking/authorizationStatus");
         m_clock = std::make_unique<FakeClock>();
         m_network = std::make_unique<HouseAdNetwork>(*m_clock);

@@ -13,7 +13,7 @@ private slots:
     {
         m_dir.emplace();
         QVERIFY(m_dir->isValid());
-        m_path = m_dir->filePath(QStringLiteral("settings.conf"));
+        m_path = m_dir->filePath(QStringLiteral("store.db"));
     }
 
     void freshInstallReadsLightAndStoresNothing()

@@ -25,10 +25,25 @@ public:
     std::optional<FilterImage> outputImage() const override { return std::nullopt; }
 };
 
+// The bitmap to store so that, shown with the orientation, it looks like the upright photo.
+QImage storedFor(const QImage &upright, Image::Orientation orientation)
+{
+    switch (orientation) {
+    case Image::Orientation::left:
+        return upright.transformed(QTransform().rotate(90));
+    case Image::Orientation::right:
+        return upright.transformed(QTransform().rotate(270));
+    case Image::Orientation::downMirrored:
+        return upright.mirrored(false, true);
+    default:
+        return upright;
+    }
+}
+
 ServiceOverPlatform::Platform returningMask(const QImage &mask)
 {
     auto platform = ServiceOverPlatform::real();
-    platform.segment = [mask](const QImage &, PersonSegmentationRequest &)
+    platform.segment = [mask](const QImage &, ImageOrientation, PersonSegmentationRequest &)
         -> std::variant<ServiceOverPlatform::Platform::Observations, ErrorValue> {
         return QList<PixelBufferObservation>{PixelBufferObservation{mask}};
     };
@@ -119,7 +134,8 @@ private slots:
     {
         QFETCH(double, scale);
         QFETCH(Image::Orientation, orientation);
-        const Image input(TestPhotos::load(QStringLiteral("grace_hopper.jpg")), scale, orientation);
+        const Image input(storedFor(TestPhotos::load(QStringLiteral("grace_hopper.jpg")), orientation), scale,
+                          orientation);
         QVERIFY(input.hasBitmap());
         const auto result = removeBackground(VisionSegmentationService::shared(), input);
         QVERIFY(result.hasValue());
@@ -131,7 +147,7 @@ private slots:
 
     void leavesItsArgumentAlone()
     {
-        const QImage bitmap = TestPhotos::load(QStringLiteral("astronaut.png"));
+        const QImage bitmap = storedFor(TestPhotos::load(QStringLiteral("astronaut.png")), Image::Orientation::right);
         const QImage before = bitmap.copy();
         const Image input(bitmap, 2.0, Image::Orientation::right);
         QVERIFY(removeBackground(VisionSegmentationService::shared(), input).hasValue());
@@ -163,23 +179,25 @@ private slots:
         auto platform = ServiceOverPlatform::real();
         switch (failure) {
         case 0:
-            platform.segment = [](const QImage &, PersonSegmentationRequest &)
+            platform.segment = [](const QImage &, ImageOrientation, PersonSegmentationRequest &)
                 -> std::variant<Platform::Observations, ErrorValue> { return Platform::Observations(); };
             break;
         case 1:
-            platform.segment = [](const QImage &, PersonSegmentationRequest &)
+            platform.segment = [](const QImage &, ImageOrientation, PersonSegmentationRequest &)
                 -> std::variant<Platform::Observations, ErrorValue> { return QList<PixelBufferObservation>(); };
             break;
         case 2:
-            platform.segment = [](const QImage &, PersonSegmentationRequest &)
+            platform.segment = [](const QImage &, ImageOrientation, PersonSegmentationRequest &)
                 -> std::variant<Platform::Observations, ErrorValue> {
                 return ErrorValue{QStringLiteral("Vision"), 4, QStringLiteral("OpenCV: out of memory")};
             };
             break;
         case 3:
+            platform = returningMask(QImage(40, 30, QImage::Format_Grayscale8));
             platform.filterNamed = [](const QString &) { return std::unique_ptr<ImageFilter>(); };
             break;
         case 4:
+            platform = returningMask(QImage(40, 30, QImage::Format_Grayscale8));
             platform.filterNamed = [](const QString &) -> std::unique_ptr<ImageFilter> {
                 return std::make_unique<FilterWithoutOutput>();
             };
@@ -201,7 +219,7 @@ private slots:
     {
         int segmentations = 0;
         auto platform = ServiceOverPlatform::real();
-        platform.segment = [&segmentations](const QImage &, PersonSegmentationRequest &)
+        platform.segment = [&segmentations](const QImage &, ImageOrientation, PersonSegmentationRequest &)
             -> std::variant<ServiceOverPlatform::Platform::Observations, ErrorValue> {
             ++segmentations;
             return QList<PixelBufferObservation>();
@@ -223,7 +241,7 @@ private slots:
         std::optional<PersonSegmentationRequest::QualityLevel> level;
         quint32 format = 0;
         auto platform = ServiceOverPlatform::real();
-        platform.segment = [&](const QImage &, PersonSegmentationRequest &request)
+        platform.segment = [&](const QImage &, ImageOrientation, PersonSegmentationRequest &request)
             -> std::variant<ServiceOverPlatform::Platform::Observations, ErrorValue> {
             level = request.qualityLevel();
             format = request.outputPixelFormat();
@@ -298,7 +316,7 @@ private slots:
     {
         QThread *segmentedOn = nullptr;
         auto platform = ServiceOverPlatform::real();
-        platform.segment = [&](const QImage &, PersonSegmentationRequest &)
+        platform.segment = [&](const QImage &, ImageOrientation, PersonSegmentationRequest &)
             -> std::variant<ServiceOverPlatform::Platform::Observations, ErrorValue> {
             segmentedOn = QThread::currentThread();
             return ServiceOverPlatform::Platform::Observations();

@@ -1,6 +1,7 @@
 #include "TestPhotos.h"
 
 #include <QDir>
+#include <QPainter>
 
 namespace TestPhotos {
 
@@ -31,6 +32,31 @@ double meanCoverage(const QImage &image, const QRectF &fractionBox)
             sum += gray ? line[x] : qAlpha(reinterpret_cast<const QRgb *>(line)[x]);
     }
     return sum / (255.0 * box.width() * box.height());
+}
+
+QString writeOverCheckerboard(const QImage &photo, const QImage &mask, const QString &name)
+{
+    QImage cutout = photo.convertToFormat(QImage::Format_ARGB32);
+    const QImage alpha = mask.convertToFormat(QImage::Format_Grayscale8).scaled(cutout.size());
+    for (int y = 0; y < cutout.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(cutout.scanLine(y));
+        const uchar *weight = alpha.constScanLine(y);
+        for (int x = 0; x < cutout.width(); ++x)
+            line[x] = (line[x] & 0x00ffffffu) | (uint(weight[x]) << 24);
+    }
+    QImage board(cutout.size(), QImage::Format_RGB32);
+    QPainter painter(&board);
+    const int cell = std::max(8, cutout.width() / 48);
+    for (int y = 0; y < board.height(); y += cell)
+        for (int x = 0; x < board.width(); x += cell)
+            painter.fillRect(x, y, cell, cell, ((x / cell + y / cell) % 2) ? QColor(0xcc, 0xcc, 0xcc) : Qt::white);
+    painter.drawImage(0, 0, cutout);
+    painter.end();
+    const QDir folder(QStringLiteral(QUIVENDA_TEST_BINARY_DIR "/cutouts"));
+    folder.mkpath(QStringLiteral("."));
+    const QString file = folder.filePath(name + QStringLiteral(".png"));
+    board.save(file);
+    return file;
 }
 
 }

@@ -15,4 +15,8 @@ QImage load(const QString &fileName);
 // of the image's size, from 0 (none) to 1 (full).
 double meanCoverage(const QImage &image, const QRectF &fractionBox);
 
+// The photo with the mask as its alpha, drawn over a grey checkerboard, for looking at a
+// cut-out: written as PNG under the build's tests/cutouts folder; returns the file's path.
+QString writeOverCheckerboard(const QImage &photo, const QImage &mask, const QString &name);
+
 }

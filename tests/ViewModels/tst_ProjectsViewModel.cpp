@@ -86,7 +86,7 @@ void tst_ProjectsViewModel::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_store = std::make_unique<KeyValueStore>(m_dir->filePath(QStringLiteral("store.conf")));
+    m_store = std::make_unique<KeyValueStore>(m_dir->filePath(QStringLiteral("store.db")));
 }
 
 void tst_ProjectsViewModel::cleanup()

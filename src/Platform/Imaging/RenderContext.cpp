@@ -5,6 +5,7 @@
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -112,14 +113,25 @@ std::optional<QImage> RenderContext::renderBlend(const FilterImage &blend, const
         || mask.kind() != FilterImage::Kind::bitmap || !scalesOnly(mask.transform()) || mask.bitmap().isNull())
         return std::nullopt;
 
-    // The photo is read in place; only formats the loop cannot read are converted.
+    // The photo is read in place; only formats the loop cannot read are converted (grey and
+    // palette photos are read through a colour table, as fast as colour ones).
     QImage pixels = photo.bitmap();
     const QImage::Format format = pixels.format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+    const bool gray = format == QImage::Format_Grayscale8;
+    const bool indexed = format == QImage::Format_Indexed8;
+    if (!gray && !indexed && format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
         && format != QImage::Format_ARGB32_Premultiplied)
         pixels = pixels.convertToFormat(QImage::Format_ARGB32);
-    const bool opaque = pixels.format() == QImage::Format_RGB32;
+    const bool opaque = pixels.format() == QImage::Format_RGB32 || gray;
     const bool premultiplied = pixels.format() == QImage::Format_ARGB32_Premultiplied;
+    std::vector<QRgb> table(256, 0);
+    if (gray) {
+        for (uint k = 0; k < 256; ++k)
+            table[k] = qRgb(int(k), int(k), int(k));
+    } else if (indexed) {
+        const QList<QRgb> colours = pixels.colorTable();
+        std::copy_n(colours.cbegin(), std::min<qsizetype>(256, colours.size()), table.begin());
+    }
 
     QImage output(rect.size(), QImage::Format_ARGB32);
     if (output.isNull())
@@ -141,10 +153,11 @@ std::optional<QImage> RenderContext::renderBlend(const FilterImage &blend, const
             }
             std::fill(out, out + firstColumn, QRgb(0));
             std::fill(out + endColumn, out + rect.width(), QRgb(0));
+            const uchar *bytes = pixels.constScanLine(y) + rect.x();
             const QRgb *in = reinterpret_cast<const QRgb *>(pixels.constScanLine(y)) + rect.x();
             const uchar *weight = weights.ptr<uchar>(row);
             for (int column = firstColumn; column < endColumn; ++column) {
-                QRgb pixel = in[column];
+                QRgb pixel = gray || indexed ? table[bytes[column]] : in[column];
                 if (premultiplied)
                     pixel = qUnpremultiply(pixel);
                 const uint alpha = opaque ? weight[column] : mulDiv255(qAlpha(pixel), weight[column]);

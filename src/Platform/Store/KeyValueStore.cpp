@@ -1,10 +1,19 @@
 #include "Platform/Store/KeyValueStore.h"
 
+#include "Platform/Store/SettingsFile.h"
+#include "Platform/Store/StoreEntry.h"
+#include "Platform/Store/StoreStatus.h"
+#include "Platform/Store/StoreWriter.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QList>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QStandardPaths>
 
 namespace {
-
-const QString kFileName = QStringLiteral("Quivenda.conf");
 
 std::unique_ptr<KeyValueStore> &standardStore()
 {
@@ -12,76 +21,193 @@ std::unique_ptr<KeyValueStore> &standardStore()
     return store;
 }
 
-QString defaultLocation()
+// Every store alive in this process, so that a store opened on a file first sees what
+// the others have changed in it.
+QList<KeyValueStore *> &openStores()
 {
-    const QString fromEnvironment = qEnvironmentVariable("QUIVENDA_SETTINGS_DIR");
-    if (!fromEnvironment.isEmpty())
-        return QDir(fromEnvironment).filePath(kFileName);
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                     QStringLiteral("Quivenda"), QStringLiteral("Quivenda")).fileName();
+    static QList<KeyValueStore *> stores;
+    return stores;
+}
+
+void closeStandardStore()
+{
+    standardStore().reset();
+}
+
+// The standard store is closed, with its last writes, while the QCoreApplication still
+// exists (its driver plugin needs it): when the event loop ends, and at the latest in a
+// routine of the application's end. Qt SQL closes every connection in such a routine of
+// its own, and they run newest first, so that one is made to exist before ours is added.
+void closeStandardStoreAtTheEnd()
+{
+    static bool isArranged = false;
+    if (isArranged || !QCoreApplication::instance())
+        return;
+    isArranged = true;
+    const QString probe = QStringLiteral("quivenda-store-probe");
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), probe);
+    QSqlDatabase::removeDatabase(probe);
+    qAddPostRoutine(closeStandardStore);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+        if (standardStore())
+            standardStore()->waitForPendingWrites();
+    });
+}
+
+void makeStandardStore(const QString &databasePath, const QString &settingsPath)
+{
+    auto &store = standardStore();
+    closeStandardStoreAtTheEnd();
+    // The store it replaces finishes its writes before the new one reads the file.
+    store.reset();
+    store = std::make_unique<KeyValueStore>(databasePath, settingsPath);
+    QObject::connect(store.get(), &KeyValueStore::writeFailed, &StoreStatus::shared(), &StoreStatus::report);
 }
 
 } // namespace
 
-KeyValueStore::KeyValueStore(const QString &filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, QSettings::NativeFormat))
+KeyValueStore::KeyValueStore(const QString &databasePath, const QString &settingsPath)
+    : m_databasePath(QFileInfo(databasePath).absoluteFilePath())
+    , m_settingsPath(settingsPath)
 {
+    for (KeyValueStore *other : std::as_const(openStores())) {
+        if (other->m_databasePath == m_databasePath)
+            other->waitForPendingWrites();
+    }
+    openStores().append(this);
+
+    const SettingsFile settings(settingsPath);
+    m_settings = settings.settings();
+    // The writer ends before this object does, and a posted call that is still waiting
+    // when this object goes is dropped with it.
+    m_writer = std::make_unique<StoreWriter>(m_databasePath, [this](const QString &reason) { reportLater(reason); });
+    const StoreDatabase::Contents &loaded = m_writer->loaded();
+    for (auto value = loaded.values.cbegin(); value != loaded.values.cend(); ++value)
+        m_entries.insert(value.key(), std::make_shared<const StoreEntry>(value.value()));
+    if (loaded.problem)
+        reportLater(*loaded.problem);
+    if (!loaded.hasTakenInSettings)
+        takeInSettingsFile(settings);
+}
+
+KeyValueStore::~KeyValueStore()
+{
+    // The last chance to keep the changes: nobody is left to be told but the console.
+    if (const std::optional<QString> failure = m_writer->waitForPendingWrites())
+        qCritical("Quivenda couldn't save your changes: %s", qUtf8Printable(*failure));
+    m_writer.reset();
+    openStores().removeOne(this);
 }
 
 KeyValueStore &KeyValueStore::standard()
 {
-    auto &store = standardStore();
-    if (!store)
-        store = std::make_unique<KeyValueStore>(defaultLocation());
-    return *store;
+    if (!standardStore()) {
+        const QString fromEnvironment = qEnvironmentVariable("QUIVENDA_SETTINGS_DIR");
+        if (!fromEnvironment.isEmpty()) {
+            makeStandardStore(QDir(fromEnvironment).filePath(databaseFileName),
+                              QDir(fromEnvironment).filePath(settingsFileName));
+        } else {
+            const QString appData = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                                        .filePath(QStringLiteral("Quivenda"));
+            const QString settings = QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                               QStringLiteral("Quivenda"), QStringLiteral("Quivenda"))
+                                         .fileName();
+            makeStandardStore(QDir(appData).filePath(databaseFileName), settings);
+        }
+    }
+    return *standardStore();
 }
 
 void KeyValueStore::setStandardLocation(const QString &directory)
 {
-    QDir().mkpath(directory);
-    standardStore() = std::make_unique<KeyValueStore>(QDir(directory).filePath(kFileName));
+    makeStandardStore(QDir(directory).filePath(databaseFileName), QDir(directory).filePath(settingsFileName));
 }
 
 bool KeyValueStore::contains(const QString &key) const
 {
-    return m_settings->contains(key);
+    return lookUp(key).has_value();
 }
 
 QVariant KeyValueStore::value(const QString &key) const
 {
-    return m_settings->value(key);
+    return lookUp(key).value_or(QVariant());
 }
 
 std::optional<QByteArray> KeyValueStore::data(const QString &key) const
 {
-    const QVariant stored = m_settings->value(key);
-    if (stored.metaType().id() != QMetaType::QByteArray)
+    const std::optional<QVariant> stored = lookUp(key);
+    if (!stored || stored->metaType().id() != QMetaType::QByteArray)
         return std::nullopt;
-    return stored.toByteArray();
+    return stored->toByteArray();
 }
 
 std::optional<QString> KeyValueStore::string(const QString &key) const
 {
-    const QVariant stored = m_settings->value(key);
-    if (stored.metaType().id() != QMetaType::QString)
+    const std::optional<QVariant> stored = lookUp(key);
+    if (!stored || stored->metaType().id() != QMetaType::QString)
         return std::nullopt;
-    return stored.toString();
+    return stored->toString();
 }
 
 void KeyValueStore::setValue(const QString &key, const QVariant &value)
 {
-    m_settings->setValue(key, value);
-    // Write through, so a crash right after a change never loses it.
-    m_settings->sync();
+    if (!value.isValid()) {
+        remove(key);
+        return;
+    }
+    store(key, std::make_shared<const StoreEntry>(value));
+}
+
+void KeyValueStore::setData(const QString &key, std::function<std::optional<QByteArray>()> produce)
+{
+    store(key, std::make_shared<const StoreEntry>(std::move(produce), m_entries.value(key)));
 }
 
 void KeyValueStore::remove(const QString &key)
 {
-    m_settings->remove(key);
-    m_settings->sync();
+    m_entries.remove(key);
+    m_writer->write(key, nullptr);
 }
 
-QString KeyValueStore::filePath() const
+bool KeyValueStore::waitForPendingWrites()
 {
-    return m_settings->fileName();
+    return !m_writer->waitForPendingWrites().has_value();
+}
+
+std::optional<QVariant> KeyValueStore::lookUp(const QString &key) const
+{
+    if (const auto entry = m_entries.constFind(key); entry != m_entries.cend())
+        return entry.value()->value();
+    if (SettingsFile::isAppKey(key))
+        return std::nullopt;
+    if (const auto setting = m_settings.constFind(key); setting != m_settings.cend())
+        return setting.value();
+    return std::nullopt;
+}
+
+void KeyValueStore::store(const QString &key, std::shared_ptr<const StoreEntry> entry)
+{
+    m_entries.insert(key, entry);
+    m_writer->write(key, std::move(entry));
+}
+
+void KeyValueStore::reportLater(const QString &reason)
+{
+    // Delivered on this object's thread, so also after the constructor, once whoever
+    // listens has connected.
+    QMetaObject::invokeMethod(this, [this, reason] { emit writeFailed(reason); }, Qt::QueuedConnection);
+}
+
+void KeyValueStore::takeInSettingsFile(const SettingsFile &settings)
+{
+    if (settings.problem()) {
+        reportLater(QStringLiteral("the old settings file %1 couldn't be read (%2), so the projects and "
+                                   "settings in it were not brought over. The file is left as it was.")
+                        .arg(QDir::toNativeSeparators(settings.path()), *settings.problem()));
+    }
+    const QHash<QString, QVariant> &values = settings.appValues();
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        if (!m_entries.contains(value.key()))
+            setValue(value.key(), value.value());
+    }
 }

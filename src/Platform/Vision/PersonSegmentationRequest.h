@@ -9,8 +9,9 @@
 // Asks an ImageRequestHandler for a mask of the people in its bitmap. The results are
 // there after the handler has performed the request successfully.
 //
-// Every quality level runs the same model at its input size (256 x 256): it is fast
-// enough that a cheaper level would save nothing worth a worse mask.
+// Every quality level finds the people and segments each at the model's input size
+// (256 x 256), then refines the mask at the photo's resolution: it is fast enough that a
+// cheaper level would save nothing worth a worse mask.
 class PersonSegmentationRequest
 {
 public:
@@ -24,7 +25,8 @@ public:
     quint32 outputPixelFormat() const { return m_outputPixelFormat; }
     void setOutputPixelFormat(quint32 format) { m_outputPixelFormat = format; }
 
-    // None until performed; then the observations, the mask first.
+    // None until performed; then the observations, the mask first; empty when the
+    // photo holds no person.
     const std::optional<QList<PixelBufferObservation>> &results() const { return m_results; }
 
 private:

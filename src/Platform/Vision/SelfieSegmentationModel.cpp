@@ -19,9 +19,9 @@ ErrorValue visionError(ImageRequestHandler::ErrorCode code, const QString &messa
     return ErrorValue{ImageRequestHandler::errorDomain, code, message};
 }
 
-// The bitmap shrunk to the model's input as 8-bit RGB, read in place: large photos are
-// reduced straight from their own pixels, without a full-size copy.
-std::optional<cv::Mat> modelInput(const QImage &bitmap)
+}
+
+std::optional<cv::Mat> SelfieSegmentationModel::modelInput(const QImage &bitmap)
 {
     QImage readable = bitmap;
     int type = CV_8UC4;
@@ -69,8 +69,6 @@ std::optional<cv::Mat> modelInput(const QImage &bitmap)
     cv::Mat rgb;
     cv::cvtColor(input, rgb, toRgb);
     return rgb;
-}
-
 }
 
 SelfieSegmentationModel::SelfieSegmentationModel(QString path) : m_path(std::move(path)) {}
@@ -133,27 +131,43 @@ std::variant<QImage, ErrorValue> SelfieSegmentationModel::segment(const QImage &
 {
     if (bitmap.isNull())
         return visionError(ImageRequestHandler::invalidImage, QStringLiteral("The image has no pixels."));
+    std::optional<cv::Mat> input;
+    try {
+        input = modelInput(bitmap);
+    } catch (const cv::Exception &error) {
+        return visionError(ImageRequestHandler::inferenceFailed, QString::fromStdString(error.what()));
+    }
+    if (!input)
+        return visionError(ImageRequestHandler::invalidImage, QStringLiteral("The image could not be read."));
+    auto outcome = probabilities(*input);
+    if (auto *error = std::get_if<ErrorValue>(&outcome))
+        return *error;
+    const cv::Mat &probability = std::get<cv::Mat>(outcome);
+    QImage mask(inputSide, inputSide, QImage::Format_Grayscale8);
+    cv::Mat bytes(inputSide, inputSide, CV_8UC1, mask.bits(), size_t(mask.bytesPerLine()));
+    probability.convertTo(bytes, CV_8U, 255.0);
+    return mask;
+}
+
+std::variant<cv::Mat, ErrorValue> SelfieSegmentationModel::probabilities(const cv::Mat &rgb)
+{
+    if (rgb.empty() || rgb.type() != CV_8UC3 || rgb.cols != inputSide || rgb.rows != inputSide)
+        return visionError(ImageRequestHandler::invalidImage, QStringLiteral("The image could not be read."));
     auto taken = takeNetwork();
     if (auto *error = std::get_if<ErrorValue>(&taken))
         return *error;
     auto network = std::move(std::get<std::unique_ptr<Network>>(taken));
 
     try {
-        const auto input = modelInput(bitmap);
-        if (!input)
-            return visionError(ImageRequestHandler::invalidImage, QStringLiteral("The image could not be read."));
         // The model takes RGB in [0, 1], NCHW, and gives a person probability per pixel.
-        network->net.setInput(cv::dnn::blobFromImage(*input, 1.0 / 255.0));
+        network->net.setInput(cv::dnn::blobFromImage(rgb, 1.0 / 255.0));
         const cv::Mat output = network->net.forward();
         if (output.total() != size_t(inputSide) * inputSide)
             return visionError(ImageRequestHandler::inferenceFailed,
                                QStringLiteral("The person segmentation model gave an output of an unexpected size."));
-        const cv::Mat probabilities(inputSide, inputSide, CV_32F, const_cast<float *>(output.ptr<float>()));
-        QImage mask(inputSide, inputSide, QImage::Format_Grayscale8);
-        cv::Mat bytes(inputSide, inputSide, CV_8UC1, mask.bits(), size_t(mask.bytesPerLine()));
-        probabilities.convertTo(bytes, CV_8U, 255.0);
+        cv::Mat probability = cv::Mat(inputSide, inputSide, CV_32F, const_cast<float *>(output.ptr<float>())).clone();
         giveBack(std::move(network));
-        return mask;
+        return probability;
     } catch (const cv::Exception &error) {
         return visionError(ImageRequestHandler::inferenceFailed, QString::fromStdString(error.what()));
     }

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QSize>
 #include <memory>
+#include <opencv2/core.hpp>
 #include <mutex>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -33,6 +35,13 @@ public:
     // A Grayscale8 mask of inputSide x inputSide for the bitmap stretched to the model's
     // input, or the layer's error.
     std::variant<QImage, ErrorValue> segment(const QImage &bitmap);
+    // Person probabilities (CV_32F, 0 to 1, inputSide x inputSide) for an 8-bit RGB image
+    // already at the model's input size.
+    std::variant<cv::Mat, ErrorValue> probabilities(const cv::Mat &rgb);
+
+    // The bitmap shrunk (or stretched) to the model's input as 8-bit RGB, read in place:
+    // large photos are reduced straight from their own pixels, without a full-size copy.
+    static std::optional<cv::Mat> modelInput(const QImage &bitmap);
 
     // Drops the idle networks, so the next call loads the model again (for measuring a
     // cold start).

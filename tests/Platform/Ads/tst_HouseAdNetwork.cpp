@@ -132,7 +132,7 @@ private slots:
         QFETCH(QVariantMap, stored);
         QFETCH(QStringList, environment);
         QTemporaryDir dir;
-        KeyValueStore store(dir.filePath("s.conf"));
+        KeyValueStore store(dir.filePath("s.db"));
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
             store.setValue(it.key(), it.value());
         QProcessEnvironment env;

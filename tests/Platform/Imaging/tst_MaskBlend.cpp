@@ -88,6 +88,11 @@ private slots:
         QTest::newRow("premultiplied photo, person")
             << QImage::Format_ARGB32_Premultiplied << QColor(250, 120, 10, 102) << 255 << QColor(250, 120, 10, 102);
         QTest::newRow("RGB888 photo, edge") << QImage::Format_RGB888 << orange << 64 << QColor(250, 120, 10, 64);
+        QTest::newRow("grey photo, edge") << QImage::Format_Grayscale8 << QColor(90, 90, 90) << 64
+                                          << QColor(90, 90, 90, 64);
+        QTest::newRow("palette photo, edge") << QImage::Format_Indexed8 << orange << 64 << QColor(250, 120, 10, 64);
+        QTest::newRow("palette photo with a clear colour")
+            << QImage::Format_Indexed8 << QColor(250, 120, 10, 0) << 255 << QColor(0, 0, 0, 0);
     }
     void pixelsAreWeightedByTheMask()
     {
@@ -96,7 +101,12 @@ private slots:
         QFETCH(int, maskValue);
         QFETCH(QColor, expected);
         QImage photo(6, 5, format);
-        photo.fill(photoColor);
+        if (format == QImage::Format_Indexed8) {
+            photo.setColorTable({qRgb(0, 0, 0), photoColor.rgba()});
+            photo.fill(1);
+        } else {
+            photo.fill(photoColor);
+        }
         const auto result = blend(photo, grayMask({{maskValue}}));
         QVERIFY(result);
         QCOMPARE(result->format(), QImage::Format_ARGB32);

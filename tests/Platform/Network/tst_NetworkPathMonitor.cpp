@@ -62,7 +62,7 @@ private slots:
         QFETCH(QString, variable);
         QFETCH(std::optional<NetworkPath::Status>, expected);
         QTemporaryDir dir;
-        KeyValueStore store(dir.filePath("s.conf"));
+        KeyValueStore store(dir.filePath("s.db"));
         if (!stored.isEmpty())
             store.setValue("Network/forcedStatus", stored);
         QProcessEnvironment environment;

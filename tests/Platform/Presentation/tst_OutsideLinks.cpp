@@ -27,8 +27,10 @@ class TestOutsideLinks : public QObject
 private slots:
     void init()
     {
+        // The last test's store finishes its writes before its folder goes.
+        m_store.reset();
         m_dir = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<KeyValueStore>(m_dir->filePath(QStringLiteral("links.conf")));
+        m_store = std::make_unique<KeyValueStore>(m_dir->filePath(QStringLiteral("links.db")));
         OutsideLinks::setOpener(&m_opener);
         m_opener.opened.clear();
         m_opener.canOpen = true;

@@ -1,48 +1,536 @@
 #include "Platform/Store/KeyValueStore.h"
+#include "Platform/Store/StoreStatus.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-class TestKeyValueStore : public QObject
+namespace {
+
+const QString kList = QStringLiteral("quivenda_saved_projects_v5");
+const QString kBackup = QStringLiteral("quivenda_saved_projects_v5_corrupt_backup");
+const QString kTheme = QStringLiteral("quivenda_theme_mode");
+const QString kTracking = QStringLiteral("Tracking/authorizationStatus");
+const QString kLink = QStringLiteral("quivenda_link_maker_website");
+
+// A project list as the store on main wrote it: binary, with bytes that are not text.
+const QByteArray kStoredList = QByteArray("[{\"id\":\"A\",\"title\":\"Trip, \\\"Day 1\\\"\"}]\0\xff\n", 44);
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// The settings file of a user coming from the build before the database, written the way
+// that build's store wrote it (QSettings in native form, synced after each value).
+void writeEarlierBuildsSettings(const QString &path)
+{
+    QSettings settings(path, QSettings::NativeFormat);
+    settings.setValue(kList, kStoredList);
+    settings.setValue(kBackup, QByteArray("[{\"id\":"));
+    settings.setValue(kBackup + QStringLiteral("_2"), QStringLiteral("[]"));
+    settings.setValue(kTheme, QStringLiteral("dark"));
+    settings.setValue(kTracking, 3);
+    settings.setValue(kLink, QStringLiteral("https://example.org/quivenda"));
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+}
+
+// Holds the database's write lock from a connection of its own, as another program would.
+class WriteLock
+{
+public:
+    explicit WriteLock(const QString &path)
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        database.setDatabaseName(path);
+        if (!database.open() || !QSqlQuery(database).exec(QStringLiteral("BEGIN EXCLUSIVE")))
+            qFatal("could not take the write lock");
+    }
+    ~WriteLock() { release(); }
+    void release()
+    {
+        if (m_released)
+            return;
+        m_released = true;
+        {
+            QSqlDatabase database = QSqlDatabase::database(name());
+            QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(name());
+    }
+
+private:
+    static QString name() { return QStringLiteral("test-write-lock"); }
+    bool m_released = false;
+};
+
+// Root ignores file permissions, so the cases about them run again as an ordinary user.
+bool isRoot()
+{
+    return geteuid() == 0;
+}
+
+void runAsOrdinaryUser(const char *testFunction)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    // nobody:nogroup, with no supplementary groups.
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                 QStringLiteral("--"), QCoreApplication::applicationFilePath(), QString::fromLatin1(testFunction)});
+    if (!child.waitForStarted())
+        QSKIP("setpriv is not available, so this case can't run as an ordinary user");
+    QVERIFY2(child.waitForFinished(120000), "the case run as nobody did not finish");
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains("PASS   : tst_KeyValueStore::") && !output.contains("SKIP"), output.constData());
+}
+
+} // namespace
+
+class tst_KeyValueStore : public QObject
 {
     Q_OBJECT
 private slots:
-    void binaryValueSurvivesReopening()
-    {
-        QTemporaryDir dir;
-        const QByteArray bytes("[{\"a\":1}]\0\xff", 11);
-        {
-            KeyValueStore store(dir.filePath("s.conf"));
-            store.setValue("quivenda_key", bytes);
-        }
-        KeyValueStore reopened(dir.filePath("s.conf"));
-        QCOMPARE(reopened.data("quivenda_key"), std::optional<QByteArray>(bytes));
-    }
-
-    void typedReadsRefuseOtherKinds()
-    {
-        QTemporaryDir dir;
-        KeyValueStore store(dir.filePath("s.conf"));
-        store.setValue("text", QStringLiteral("dark"));
-        store.setValue("bytes", QByteArray("dark"));
-        QVERIFY(!store.data("text").has_value());
-        QVERIFY(!store.string("bytes").has_value());
-        QVERIFY(!store.data("absent").has_value());
-        QCOMPARE(store.string("text"), std::optional<QString>(QStringLiteral("dark")));
-    }
-
-    void standardStoreFollowsItsLocation()
-    {
-        QTemporaryDir first;
-        QTemporaryDir second;
-        KeyValueStore::setStandardLocation(first.path());
-        KeyValueStore::standard().setValue("k", QByteArray("1"));
-        KeyValueStore::setStandardLocation(second.path());
-        QVERIFY(!KeyValueStore::standard().contains("k"));
-        KeyValueStore::setStandardLocation(first.path());
-        QVERIFY(KeyValueStore::standard().contains("k"));
-    }
+    void valuesKeepTheirKindAcrossLaunches_data();
+    void valuesKeepTheirKindAcrossLaunches();
+    void laterWritesReplaceEarlierOnes();
+    void madeBytesAreStoredOrKeepTheEarlierValue();
+    void standardStoreFollowsItsLocation();
+    void handSetSettingsAreReadAndNeverWritten();
+    void earlierBuildsDataIsBroughtOverOnce();
+    void unreadableSettingsFileIsReportedAndLeftAlone();
+    void damagedDatabaseIsMovedAsideWhole_data();
+    void damagedDatabaseIsMovedAsideWhole();
+    void lockedFileIsReportedAndWrittenAtTheNextChange();
+    void pendingWritesAreRetriedAtTheEnd();
+    void readOnlyFolderIsReportedAndWrittenLater_data();
+    void readOnlyFolderIsReportedAndWrittenLater();
+    void unwritableFileIsReported();
+    void diskRefusingTheWriteIsReported();
+    void standardStoreFailuresReachTheStatus();
 };
 
-QTEST_GUILESS_MAIN(TestKeyValueStore)
+void tst_KeyValueStore::valuesKeepTheirKindAcrossLaunches_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("bytes, not all text") << QVariant(QByteArray("[{\"a\":1}]\0\xff", 11));
+    QTest::newRow("empty bytes") << QVariant(QByteArray(""));
+    QTest::newRow("text") << QVariant(QStringLiteral("dark ☾, \"quoted\""));
+    QTest::newRow("integer") << QVariant(3);
+    QTest::newRow("large integer") << QVariant(qlonglong(1) << 40);
+    QTest::newRow("real") << QVariant(0.1);
+    QTest::newRow("boolean") << QVariant(true);
+    QTest::newRow("text list") << QVariant(QStringList{QStringLiteral("a,b"), QStringLiteral("c")});
+}
+
+void tst_KeyValueStore::valuesKeepTheirKindAcrossLaunches()
+{
+    QFETCH(QVariant, value);
+    QTemporaryDir dir;
+    {
+        KeyValueStore store(dir.filePath("s.db"));
+        store.setValue("quivenda_key", value);
+        QCOMPARE(store.value("quivenda_key"), value);
+    }
+    const KeyValueStore reopened(dir.filePath("s.db"));
+    QCOMPARE(reopened.value("quivenda_key"), value);
+    QCOMPARE(reopened.value("quivenda_key").metaType(), value.metaType());
+    QCOMPARE(reopened.data("quivenda_key").has_value(), value.metaType().id() == QMetaType::QByteArray);
+    QCOMPARE(reopened.string("quivenda_key").has_value(), value.metaType().id() == QMetaType::QString);
+}
+
+void tst_KeyValueStore::laterWritesReplaceEarlierOnes()
+{
+    QTemporaryDir dir;
+    {
+        KeyValueStore store(dir.filePath("s.db"));
+        store.setValue("kept", QByteArray("old"));
+        store.setValue("gone", QStringLiteral("x"));
+        QVERIFY(store.waitForPendingWrites());
+        for (int i = 0; i < 100; ++i)
+            store.setValue("kept", QByteArray::number(i));
+        store.remove("gone");
+        store.setValue("new", QStringLiteral("y"));
+        QCOMPARE(store.data("kept"), QByteArray("99"));
+        QVERIFY(!store.contains("gone"));
+    }
+    const KeyValueStore reopened(dir.filePath("s.db"));
+    QCOMPARE(reopened.data("kept"), QByteArray("99"));
+    QVERIFY(!reopened.contains("gone"));
+    QCOMPARE(reopened.string("new"), QStringLiteral("y"));
+}
+
+void tst_KeyValueStore::madeBytesAreStoredOrKeepTheEarlierValue()
+{
+    QTemporaryDir dir;
+    KeyValueStore store(dir.filePath("s.db"));
+    store.setData("list", [] { return std::optional<QByteArray>("[1]"); });
+    QCOMPARE(store.data("list"), QByteArray("[1]"));
+    store.setData("list", [] { return std::optional<QByteArray>(); });
+    QCOMPARE(store.data("list"), QByteArray("[1]"));
+    store.setData("never", [] { return std::optional<QByteArray>(); });
+    QVERIFY(!store.contains("never"));
+    QVERIFY(store.waitForPendingWrites());
+
+    // Two writes that wait together: when the later makes nothing, the earlier is stored.
+    WriteLock lock(store.filePath());
+    store.setData("list", [] { return std::optional<QByteArray>("[2]"); });
+    store.setData("list", [] { return std::optional<QByteArray>(); });
+    QVERIFY(!store.waitForPendingWrites());
+    lock.release();
+    QVERIFY(store.waitForPendingWrites());
+    const KeyValueStore reopened(store.filePath());
+    QCOMPARE(reopened.data("list"), QByteArray("[2]"));
+    QVERIFY(!reopened.contains("never"));
+}
+
+void tst_KeyValueStore::standardStoreFollowsItsLocation()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    KeyValueStore::setStandardLocation(first.path());
+    KeyValueStore::standard().setValue("k", QByteArray("1"));
+    QCOMPARE(KeyValueStore::standard().filePath(), first.filePath(KeyValueStore::databaseFileName));
+    KeyValueStore::setStandardLocation(second.path());
+    QVERIFY(!KeyValueStore::standard().contains("k"));
+    KeyValueStore::setStandardLocation(first.path());
+    QVERIFY(KeyValueStore::standard().contains("k"));
+    QCOMPARE(KeyValueStore::standard().settingsFilePath(), first.filePath(KeyValueStore::settingsFileName));
+}
+
+void tst_KeyValueStore::handSetSettingsAreReadAndNeverWritten()
+{
+    QTemporaryDir dir;
+    const QString settingsPath = dir.filePath("Quivenda.conf");
+    // Written by hand: a comment, spacing, a value that QSettings reads as text.
+    writeFile(settingsPath, "; by hand\n[General]\nquivenda_link_maker_website = https://example.org/q\n"
+                            "quivenda_photo_library_folder=/home/me/Films\n\n[Ads]\nfillRate=0.25\n");
+    const QByteArray before = contentsOf(settingsPath);
+    {
+        KeyValueStore store(dir.filePath("Quivenda.db"), settingsPath);
+        QCOMPARE(store.string(kLink), QStringLiteral("https://example.org/q"));
+        QCOMPARE(store.string("quivenda_photo_library_folder"), QStringLiteral("/home/me/Films"));
+        QCOMPARE(store.value("Ads/fillRate").toString(), QStringLiteral("0.25"));
+        store.setValue(kTheme, QStringLiteral("dark"));
+        store.setValue(kList, QByteArray("[]"));
+    }
+    QCOMPARE(contentsOf(settingsPath), before);
+    QCOMPARE(KeyValueStore(dir.filePath("Quivenda.db")).string(kTheme), QStringLiteral("dark"));
+}
+
+void tst_KeyValueStore::earlierBuildsDataIsBroughtOverOnce()
+{
+    QTemporaryDir dir;
+    const QString settingsPath = dir.filePath("Quivenda.conf");
+    const QString databasePath = dir.filePath("Quivenda.db");
+    writeEarlierBuildsSettings(settingsPath);
+    const QByteArray before = contentsOf(settingsPath);
+    const QDateTime modified = QFileInfo(settingsPath).lastModified();
+    {
+        KeyValueStore store(databasePath, settingsPath);
+        QCOMPARE(store.data(kList), kStoredList);
+        QCOMPARE(store.data(kBackup), QByteArray("[{\"id\":"));
+        QCOMPARE(store.string(kBackup + QStringLiteral("_2")), QStringLiteral("[]"));
+        QCOMPARE(store.string(kTheme), QStringLiteral("dark"));
+        QCOMPARE(store.value(kTracking).toInt(), 3);
+        QCOMPARE(store.string(kLink), QStringLiteral("https://example.org/quivenda"));
+    }
+    // In the database, byte for byte, without the settings file.
+    {
+        const KeyValueStore databaseOnly(databasePath);
+        QCOMPARE(databaseOnly.data(kList), kStoredList);
+        QCOMPARE(databaseOnly.data(kBackup), QByteArray("[{\"id\":"));
+        QCOMPARE(databaseOnly.string(kTheme), QStringLiteral("dark"));
+        QVERIFY(!databaseOnly.contains(kLink));
+    }
+    QCOMPARE(contentsOf(settingsPath), before);
+    QCOMPARE(QFileInfo(settingsPath).lastModified(), modified);
+
+    // Later starts take the app's keys from the database only, even once they are removed.
+    QSettings(settingsPath, QSettings::NativeFormat).setValue(kTheme, QStringLiteral("light"));
+    {
+        KeyValueStore store(databasePath, settingsPath);
+        QCOMPARE(store.string(kTheme), QStringLiteral("dark"));
+        store.remove(kTheme);
+        store.remove(kList);
+    }
+    const KeyValueStore store(databasePath, settingsPath);
+    QVERIFY(!store.contains(kTheme));
+    QVERIFY(!store.contains(kList));
+    QCOMPARE(store.string(kLink), QStringLiteral("https://example.org/quivenda"));
+}
+
+void tst_KeyValueStore::unreadableSettingsFileIsReportedAndLeftAlone()
+{
+    QTemporaryDir dir;
+    const QString settingsPath = dir.filePath("Quivenda.conf");
+    writeEarlierBuildsSettings(settingsPath);
+    // A stray quote line before the list: QSettings then reads no key at all.
+    const QByteArray damaged = "\"\n" + contentsOf(settingsPath);
+    writeFile(settingsPath, damaged);
+
+    KeyValueStore store(dir.filePath("Quivenda.db"), settingsPath);
+    QSignalSpy failures(&store, &KeyValueStore::writeFailed);
+    QVERIFY(failures.wait(5000));
+    const QString reason = failures.first().first().toString();
+    QVERIFY2(reason.contains(QDir::toNativeSeparators(settingsPath)) && reason.contains("left as it was"),
+             qPrintable(reason));
+    QVERIFY(!store.contains(kList));
+    store.setValue(kTheme, QStringLiteral("light"));
+    QVERIFY(store.waitForPendingWrites());
+    QCOMPARE(contentsOf(settingsPath), damaged);
+}
+
+void tst_KeyValueStore::damagedDatabaseIsMovedAsideWhole_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("random bytes at its head") << "head";
+    QTest::newRow("zeroed first block") << "zeroed";
+    QTest::newRow("a text file") << "text";
+    QTest::newRow("a damaged page inside") << "page";
+}
+
+void tst_KeyValueStore::damagedDatabaseIsMovedAsideWhole()
+{
+    QFETCH(QString, damage);
+    QTemporaryDir dir;
+    const QString databasePath = dir.filePath("Quivenda.db");
+    const QString settingsPath = dir.filePath("Quivenda.conf");
+    writeEarlierBuildsSettings(settingsPath);
+    {
+        KeyValueStore store(databasePath, settingsPath);
+        store.setValue("big", QByteArray(300000, 'b'));
+    }
+    QByteArray bytes = contentsOf(databasePath);
+    QVERIFY(bytes.size() > 16 * 4096);
+    if (damage == "head") {
+        for (int i = 0; i < 100; ++i)
+            bytes[i] = char(QRandomGenerator::global()->bounded(256));
+    } else if (damage == "zeroed") {
+        bytes.replace(0, 4096, QByteArray(4096, '\0'));
+    } else if (damage == "text") {
+        bytes = "These are my notes, not a database.\n";
+    } else {
+        // A page of the table's tree, among the value's overflow pages.
+        bytes.replace(4096, 4096, QByteArray(4096, '\xab'));
+    }
+    QStringList earlier;
+    for (int round = 1; round <= 2; ++round) {
+        // The second round finds the same damage in the file made after the first.
+        writeFile(databasePath, bytes);
+        KeyValueStore store(databasePath, settingsPath);
+        QSignalSpy failures(&store, &KeyValueStore::writeFailed);
+        QVERIFY(failures.wait(5000));
+        const QString reason = failures.first().first().toString();
+        // Started empty: neither the damaged rows nor the old settings file's values.
+        QVERIFY(!store.contains("big"));
+        QVERIFY(!store.contains(kList));
+        QCOMPARE(store.string(kLink), QStringLiteral("https://example.org/quivenda"));
+
+        // Moved whole, under a new name each time; nothing overwritten.
+        const QStringList moved = QDir(dir.path()).entryList({"Quivenda-damaged-*.db"}, QDir::Files, QDir::Name);
+        QCOMPARE(moved.size(), round);
+        for (const QString &name : moved) {
+            QCOMPARE(contentsOf(dir.filePath(name)), bytes);
+            if (!earlier.contains(name))
+                QVERIFY2(reason.contains(QDir::toNativeSeparators(dir.filePath(name))), qPrintable(reason));
+        }
+        earlier = moved;
+
+        store.setValue("after", round);
+        QVERIFY(store.waitForPendingWrites());
+        QCOMPARE(KeyValueStore(databasePath).value("after").toInt(), round);
+    }
+}
+
+void tst_KeyValueStore::lockedFileIsReportedAndWrittenAtTheNextChange()
+{
+    QTemporaryDir dir;
+    KeyValueStore store(dir.filePath("s.db"));
+    store.setValue("first", 1);
+    QVERIFY(store.waitForPendingWrites());
+
+    QSignalSpy failures(&store, &KeyValueStore::writeFailed);
+    WriteLock lock(store.filePath());
+    store.setValue("k", QStringLiteral("v"));
+    QVERIFY(failures.wait(10000));
+    QVERIFY2(failures.first().first().toString().contains("another program"),
+             qPrintable(failures.first().first().toString()));
+    QCOMPARE(store.string("k"), QStringLiteral("v"));
+    QVERIFY(!store.waitForPendingWrites());
+
+    lock.release();
+    store.setValue("other", 2);
+    QVERIFY(store.waitForPendingWrites());
+    const KeyValueStore reopened(store.filePath());
+    QCOMPARE(reopened.string("k"), QStringLiteral("v"));
+    QCOMPARE(reopened.value("other").toInt(), 2);
+}
+
+void tst_KeyValueStore::pendingWritesAreRetriedAtTheEnd()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.db");
+    {
+        KeyValueStore store(path);
+        store.setValue("first", 1);
+        QVERIFY(store.waitForPendingWrites());
+        WriteLock lock(path);
+        QSignalSpy failures(&store, &KeyValueStore::writeFailed);
+        store.setValue("last", 2);
+        QVERIFY(failures.wait(10000));
+        lock.release();
+    }
+    QCOMPARE(KeyValueStore(path).value("last").toInt(), 2);
+}
+
+void tst_KeyValueStore::readOnlyFolderIsReportedAndWrittenLater_data()
+{
+    QTest::addColumn<bool>("hasDatabase");
+    QTest::newRow("database already there") << true;
+    QTest::newRow("first start, only the old settings file") << false;
+}
+
+void tst_KeyValueStore::readOnlyFolderIsReportedAndWrittenLater()
+{
+    if (isRoot()) {
+        runAsOrdinaryUser("readOnlyFolderIsReportedAndWrittenLater");
+        return;
+    }
+    QFETCH(bool, hasDatabase);
+    QTemporaryDir dir;
+    const QString databasePath = dir.filePath("Quivenda.db");
+    const QString settingsPath = dir.filePath("Quivenda.conf");
+    writeEarlierBuildsSettings(settingsPath);
+    if (hasDatabase)
+        KeyValueStore(databasePath, settingsPath).setValue("before", 1);
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    {
+        KeyValueStore store(databasePath, settingsPath);
+        QSignalSpy failures(&store, &KeyValueStore::writeFailed);
+        QCOMPARE(store.data(kList), kStoredList);
+        store.setValue(kTheme, QStringLiteral("light"));
+        QVERIFY(failures.wait(10000));
+        QVERIFY2(failures.last().first().toString().contains("can't be written"),
+                 qPrintable(failures.last().first().toString()));
+        QCOMPARE(store.string(kTheme), QStringLiteral("light"));
+        QVERIFY(!store.waitForPendingWrites());
+
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        store.setValue("after", 2);
+        QVERIFY(store.waitForPendingWrites());
+    }
+    const KeyValueStore reopened(databasePath);
+    QCOMPARE(reopened.string(kTheme), QStringLiteral("light"));
+    QCOMPARE(reopened.value("after").toInt(), 2);
+    QCOMPARE(reopened.data(kList), kStoredList);
+    QCOMPARE(reopened.contains("before"), hasDatabase);
+}
+
+void tst_KeyValueStore::unwritableFileIsReported()
+{
+    if (isRoot()) {
+        runAsOrdinaryUser("unwritableFileIsReported");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.db");
+    KeyValueStore(path).setValue("before", 1);
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    KeyValueStore store(path);
+    QSignalSpy failures(&store, &KeyValueStore::writeFailed);
+    QCOMPARE(store.value("before").toInt(), 1);
+    store.setValue("k", 2);
+    QVERIFY(failures.wait(10000));
+    QVERIFY2(failures.first().first().toString().contains("can't be written"),
+             qPrintable(failures.first().first().toString()));
+    QCOMPARE(store.value("k").toInt(), 2);
+
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    store.setValue("k", 3);
+    QVERIFY(store.waitForPendingWrites());
+    QCOMPARE(KeyValueStore(path).value("k").toInt(), 3);
+}
+
+void tst_KeyValueStore::diskRefusingTheWriteIsReported()
+{
+    // The case runs again with a small limit on file sizes, which makes the disk refuse
+    // a large commit the way a full one would.
+    if (!qEnvironmentVariableIsSet("QUIVENDA_TEST_FILE_SIZE_LIMITED")) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUIVENDA_TEST_FILE_SIZE_LIMITED", "1");
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral("prlimit"), {QStringLiteral("--fsize=262144:unlimited"), QStringLiteral("--"),
+                                                QCoreApplication::applicationFilePath(),
+                                                QStringLiteral("diskRefusingTheWriteIsReported")});
+        if (!child.waitForStarted())
+            QSKIP("prlimit is not available");
+        QVERIFY2(child.waitForFinished(60000), "the limited case did not finish");
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        return;
+    }
+    // Past the limit a write fails instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    QTemporaryDir dir;
+    KeyValueStore store(dir.filePath("s.db"));
+    store.setValue("small", 1);
+    QVERIFY(store.waitForPendingWrites());
+    QSignalSpy failures(&store, &KeyValueStore::writeFailed);
+    store.setValue("large", QByteArray(1 << 20, 'x'));
+    QVERIFY(failures.wait(10000));
+    QVERIFY2(failures.first().first().toString().contains("disk"), qPrintable(failures.first().first().toString()));
+    QCOMPARE(store.data("large")->size(), 1 << 20);
+
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = limit.rlim_max;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    store.setValue("small", 2);
+    QVERIFY(store.waitForPendingWrites());
+    const KeyValueStore reopened(store.filePath());
+    QCOMPARE(reopened.data("large")->size(), 1 << 20);
+    QCOMPARE(reopened.value("small").toInt(), 2);
+}
+
+void tst_KeyValueStore::standardStoreFailuresReachTheStatus()
+{
+    QTemporaryDir dir;
+    // A folder where the database file should be: it can't be opened, even by root.
+    QVERIFY(QDir(dir.path()).mkpath(KeyValueStore::databaseFileName));
+    StoreStatus::shared().acknowledge();
+    QSignalSpy changes(&StoreStatus::shared(), &StoreStatus::failureReasonChanged);
+    KeyValueStore::setStandardLocation(dir.path());
+    KeyValueStore::standard().setValue(kTheme, QStringLiteral("dark"));
+    QVERIFY(changes.wait(5000));
+    QVERIFY2(StoreStatus::shared().failureReason().contains(dir.filePath(KeyValueStore::databaseFileName)),
+             qPrintable(StoreStatus::shared().failureReason()));
+    StoreStatus::shared().acknowledge();
+    QVERIFY(StoreStatus::shared().failureReason().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_KeyValueStore)
 #include "tst_KeyValueStore.moc"

@@ -13,7 +13,7 @@ class TestTrackingAuthorization : public QObject
 private slots:
     void init()
     {
-        m_store = std::make_unique<KeyValueStore>(m_dir.filePath("settings.conf"));
+        m_store = std::make_unique<KeyValueStore>(m_dir.filePath("store.db"));
         m_store->remove("Tracking/authorizationStatus");
     }
 

@@ -61,7 +61,7 @@ private slots:
         const auto mask = segment(bitmap, &error);
         QVERIFY2(mask, error ? qPrintable(error->message) : "no mask");
         QCOMPARE(mask->format(), QImage::Format_Grayscale8);
-        QCOMPARE(mask->size(), QSize(256, 256));
+        QCOMPARE(mask->size(), bitmap.size());
         const double inside = TestPhotos::meanCoverage(*mask, person);
         const double outside = TestPhotos::meanCoverage(*mask, background);
         QVERIFY2(inside > 0.8, qPrintable(QStringLiteral("person box covered %1").arg(inside)));
@@ -79,6 +79,7 @@ private slots:
         QTest::newRow("RGB16") << QImage::Format_RGB16 << 0.03;
         // Without colour the model still finds the person, less sharply.
         QTest::newRow("Grayscale8") << QImage::Format_Grayscale8 << 0.08;
+        QTest::newRow("Indexed8") << QImage::Format_Indexed8 << 0.05;
     }
     void pixelFormatsGiveTheSameMask()
     {
@@ -158,13 +159,15 @@ private slots:
         QVERIFY(text.contains("@mediapipe/selfie_segmentation"));
     }
 
-    // A photo far smaller than the model's input is enlarged, not refused.
-    void tinyPhotoStillGivesAFullSizeMask()
+    // A photo smaller than the model's input is enlarged for the analysis, not refused,
+    // and its mask has the photo's own size.
+    void smallPhotoStillGivesAMaskOfItsSize()
     {
-        const QImage tiny = TestPhotos::load(QStringLiteral("grace_hopper.jpg")).scaled(24, 28);
-        const auto mask = segment(tiny);
+        const QImage small = TestPhotos::load(QStringLiteral("grace_hopper.jpg")).scaled(96, 112);
+        const auto mask = segment(small);
         QVERIFY(mask);
-        QCOMPARE(mask->size(), QSize(256, 256));
+        QCOMPARE(mask->size(), small.size());
+        QVERIFY(TestPhotos::meanCoverage(*mask, QRectF(0.40, 0.15, 0.22, 0.80)) > 0.8);
     }
 };
 

@@ -1,0 +1,40 @@
+#include "Platform/Store/SettingsFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+// The keys the app writes: the project list with the backups of an undecodable one, the
+// theme and the tracking answer.
+const QString kProjectList = QStringLiteral("quivenda_saved_projects_v5");
+const QString kProjectListBackup = QStringLiteral("quivenda_saved_projects_v5_corrupt_backup");
+const QString kTheme = QStringLiteral("quivenda_theme_mode");
+const QString kTracking = QStringLiteral("Tracking/authorizationStatus");
+
+} // namespace
+
+SettingsFile::SettingsFile(const QString &path)
+    : m_path(path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    // A QSettings that is only read never writes its file.
+    const QSettings file(path, QSettings::NativeFormat);
+    const QStringList keys = file.allKeys();
+    if (file.status() != QSettings::NoError) {
+        m_problem = file.status() == QSettings::FormatError
+            ? QStringLiteral("it is not in a form Quivenda can read")
+            : QStringLiteral("it can't be opened");
+        return;
+    }
+    for (const QString &key : keys)
+        (isAppKey(key) ? m_appValues : m_settings).insert(key, file.value(key));
+}
+
+bool SettingsFile::isAppKey(const QString &key)
+{
+    return key == kProjectList || key == kTheme || key == kTracking
+        || key.startsWith(kProjectListBackup);
+}

@@ -1,0 +1,332 @@
+#include "Platform/Store/StoreDatabase.h"
+
+#include "Platform/Store/StoredValue.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <atomic>
+
+namespace {
+
+// SQLite's primary result codes that the store tells apart.
+constexpr int kPerm = 3;
+constexpr int kBusy = 5;
+constexpr int kLocked = 6;
+constexpr int kReadOnly = 8;
+constexpr int kIoError = 10;
+constexpr int kCorrupt = 11;
+constexpr int kFull = 13;
+constexpr int kCantOpen = 14;
+constexpr int kAuth = 23;
+constexpr int kNotADatabase = 26;
+
+// How long a write waits for another program that holds the file's write lock.
+constexpr int kBusyTimeoutMs = 2000;
+// The schema version: 1 once the settings file's values have been taken in.
+constexpr int kTakenInSettings = 1;
+
+bool isDamage(int code)
+{
+    return code == kCorrupt || code == kNotADatabase;
+}
+
+QString nextConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("quivenda-store-%1").arg(++counter);
+}
+
+} // namespace
+
+StoreDatabase::StoreDatabase(const QString &path)
+    : m_path(path)
+    , m_connectionName(nextConnectionName())
+    , m_mayMakeFolder(!QFileInfo::exists(QFileInfo(path).absolutePath()))
+{
+}
+
+StoreDatabase::~StoreDatabase()
+{
+    closeConnection();
+}
+
+StoreDatabase::Contents StoreDatabase::load()
+{
+    Contents contents;
+    if (!QFileInfo::exists(m_path))
+        return contents;
+    std::optional<Failure> failed = openConnection(Access::readWrite);
+    if (!failed)
+        failed = readAll(contents);
+    if (failed && !isDamage(failed->code)) {
+        // A folder or file that can't be written (or whose WAL index can't be made) can
+        // often still be read as it stands.
+        closeConnection();
+        contents = Contents();
+        failed = openConnection(Access::readOnlyImmutable);
+        if (!failed)
+            failed = readAll(contents);
+        closeConnection();
+    }
+    if (failed && isDamage(failed->code))
+        return startOverAfterDamage();
+    if (failed) {
+        m_unreadable = QStringLiteral("the file %1 can't be read (%2), so Quivenda won't write to it. "
+                                      "Quivenda tries it again at its next start.")
+                           .arg(QDir::toNativeSeparators(m_path), failed->reason);
+        return {{}, true, m_unreadable};
+    }
+    m_hasTakenInSettings = contents.hasTakenInSettings;
+    return contents;
+}
+
+std::optional<QString> StoreDatabase::write(const QHash<QString, std::optional<QVariant>> &changes)
+{
+    if (m_unreadable)
+        return m_unreadable;
+    std::optional<Failure> failed = prepareForWriting();
+    if (!failed)
+        failed = commit(changes);
+    if (!failed) {
+        m_hasTakenInSettings = true;
+        return std::nullopt;
+    }
+    // A failure to reach the file is best met by a fresh connection at the next try.
+    closeConnection();
+    return writeReason(*failed);
+}
+
+std::optional<StoreDatabase::Failure> StoreDatabase::commit(const QHash<QString, std::optional<QVariant>> &changes)
+{
+    QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    QSqlQuery query(database);
+    const auto fail = [&](const QSqlError &error) {
+        const Failure failed = failure(error);
+        QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
+        return failed;
+    };
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return fail(query.lastError());
+    QSqlQuery upsert(database);
+    upsert.prepare(QStringLiteral("INSERT INTO store (key, value, kind) VALUES (?, ?, ?) "
+                                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value, kind = excluded.kind"));
+    QSqlQuery removal(database);
+    removal.prepare(QStringLiteral("DELETE FROM store WHERE key = ?"));
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
+        QSqlQuery &statement = change.value() ? upsert : removal;
+        statement.addBindValue(change.key());
+        if (change.value()) {
+            const StoredValue stored = StoredValue::from(*change.value());
+            statement.addBindValue(stored.bytes);
+            statement.addBindValue(stored.kind);
+        }
+        if (!statement.exec())
+            return fail(statement.lastError());
+    }
+    if (!m_hasTakenInSettings
+        && !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kTakenInSettings)))
+        return fail(query.lastError());
+    if (!query.exec(QStringLiteral("COMMIT")))
+        return fail(query.lastError());
+    return std::nullopt;
+}
+
+void StoreDatabase::checkpoint()
+{
+    if (!m_isWritable)
+        return;
+    // A checkpoint that can't finish now is finished by a later one or when the
+    // connection closes; the commits are safe in the WAL meanwhile.
+    QSqlQuery(QSqlDatabase::database(m_connectionName, false)).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+}
+
+std::optional<StoreDatabase::Failure> StoreDatabase::openConnection(Access access)
+{
+    closeConnection();
+    // SQLite would open a read-only file all the same and make its WAL and index files
+    // read-only like it, so that writes would still fail once the file is writable again.
+    const QFileInfo file(m_path);
+    if (access == Access::readWrite && file.exists() && !file.isWritable())
+        return Failure{kReadOnly, QStringLiteral("the file is read-only")};
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    if (access == Access::readOnlyImmutable) {
+        // Read the file as it stands, without locks or a WAL index.
+        QUrl uri = QUrl::fromLocalFile(m_path);
+        uri.setQuery(QStringLiteral("immutable=1"));
+        database.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
+    } else {
+        database.setDatabaseName(m_path);
+        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    }
+    m_isOpen = true;
+    if (!database.open())
+        return failure(database.lastError());
+    if (access == Access::readWrite) {
+        QSqlQuery query(database);
+        if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+            return failure(query.lastError());
+        if (!query.exec(QStringLiteral("PRAGMA synchronous = FULL")))
+            return failure(query.lastError());
+        // Copying the WAL back into the file doubles the work of a large commit; it runs
+        // after the writer has said the commit is durable (checkpoint()), not inside it.
+        if (!query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")))
+            return failure(query.lastError());
+    }
+    return std::nullopt;
+}
+
+void StoreDatabase::closeConnection()
+{
+    if (!m_isOpen)
+        return;
+    {
+        QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_isOpen = false;
+    m_isWritable = false;
+}
+
+std::optional<StoreDatabase::Failure> StoreDatabase::readAll(Contents &contents)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    // A damaged page anywhere, not only in the rows read below, shows here.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+        return failure(query.lastError());
+    if (query.next() && query.value(0).toString() != QLatin1String("ok"))
+        return Failure{kCorrupt, query.value(0).toString()};
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return failure(query.lastError());
+    contents.hasTakenInSettings = query.value(0).toInt() >= kTakenInSettings;
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'store'"))
+        || !query.next())
+        return failure(query.lastError());
+    if (query.value(0).toInt() == 0)
+        return std::nullopt;
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT key, value, kind FROM store")))
+        return failure(query.lastError());
+    while (query.next()) {
+        const StoredValue stored{query.value(1).toByteArray(), query.value(2).toString()};
+        // A kind from a later build is left alone in the file.
+        if (std::optional<QVariant> value = stored.toVariant())
+            contents.values.insert(query.value(0).toString(), std::move(*value));
+    }
+    if (query.lastError().isValid())
+        return failure(query.lastError());
+    return std::nullopt;
+}
+
+std::optional<StoreDatabase::Failure> StoreDatabase::prepareForWriting()
+{
+    if (m_isWritable)
+        return std::nullopt;
+    // The folder is made on a first start; one that has gone since is not made again.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QFileInfo::exists(folder) && (!m_mayMakeFolder || !QDir().mkpath(folder)))
+        return Failure{kCantOpen, QStringLiteral("its folder can't be made")};
+    if (std::optional<Failure> failed = openConnection(Access::readWrite))
+        return failed;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS store ("
+                                   "key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL, kind TEXT NOT NULL)")))
+        return failure(query.lastError());
+    m_isWritable = true;
+    return std::nullopt;
+}
+
+std::optional<QString> StoreDatabase::moveAside(QString &movedTo)
+{
+    const QFileInfo info(m_path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH-mm-ss"));
+    // Never over an earlier one: a second damaged file in the same second gets a number.
+    for (int number = 1;; ++number) {
+        const QString suffix = number == 1 ? QString() : QStringLiteral("-%1").arg(number);
+        movedTo = info.dir().filePath(QStringLiteral("%1-damaged-%2%3.%4")
+                                          .arg(info.completeBaseName(), stamp, suffix, info.suffix()));
+        if (!QFileInfo::exists(movedTo) && !QFileInfo::exists(movedTo + QStringLiteral("-wal")))
+            break;
+    }
+    QFile file(m_path);
+    if (!file.rename(movedTo))
+        return file.errorString();
+    // The WAL file may hold the latest commits: it goes with the file, under the name
+    // SQLite looks for beside the new one. The WAL index is rebuilt from it.
+    QFile::rename(m_path + QStringLiteral("-wal"), movedTo + QStringLiteral("-wal"));
+    QFile::remove(m_path + QStringLiteral("-shm"));
+    return std::nullopt;
+}
+
+StoreDatabase::Contents StoreDatabase::startOverAfterDamage()
+{
+    closeConnection();
+    const QString shownPath = QDir::toNativeSeparators(m_path);
+    QString movedTo;
+    if (std::optional<QString> error = moveAside(movedTo)) {
+        m_unreadable = QStringLiteral("the file %1 is damaged and couldn't be moved aside (%2), so Quivenda "
+                                      "won't write to it.")
+                           .arg(shownPath, *error);
+        return {{}, true, m_unreadable};
+    }
+    // The new file starts empty: the settings file's old values are not taken in again.
+    m_hasTakenInSettings = false;
+    const std::optional<QString> written = write({});
+    Contents contents;
+    contents.hasTakenInSettings = true;
+    m_hasTakenInSettings = true;
+    contents.problem = QStringLiteral("the file %1 was damaged. Quivenda moved it to %2 and started "
+                                      "with no saved projects or settings.")
+                           .arg(shownPath, QDir::toNativeSeparators(movedTo));
+    if (written)
+        contents.problem = *contents.problem + QLatin1Char(' ') + *written;
+    return contents;
+}
+
+StoreDatabase::Failure StoreDatabase::failure(const QSqlError &error) const
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return {ok ? (code & 0xff) : -1, text};
+}
+
+QString StoreDatabase::writeReason(const Failure &failure) const
+{
+    const QString shownPath = QDir::toNativeSeparators(m_path);
+    QString reason;
+    switch (failure.code) {
+    case kPerm:
+    case kReadOnly:
+    case kCantOpen:
+    case kAuth:
+        reason = QStringLiteral("the file %1 or its folder can't be written.").arg(shownPath);
+        break;
+    case kFull:
+        reason = QStringLiteral("the disk is full.");
+        break;
+    case kBusy:
+    case kLocked:
+        reason = QStringLiteral("another program is using the file %1.").arg(shownPath);
+        break;
+    case kIoError:
+        reason = QStringLiteral("the disk reported an error while writing %1.").arg(shownPath);
+        break;
+    case kCorrupt:
+    case kNotADatabase:
+        reason = QStringLiteral("the file %1 is damaged.").arg(shownPath);
+        break;
+    default:
+        reason = QStringLiteral("writing %1 failed (%2).").arg(shownPath, failure.reason);
+        break;
+    }
+    return reason + QStringLiteral(" Quivenda keeps your changes while it is open and tries again "
+                                   "with your next change.");
+}

@@ -1,0 +1,359 @@
+#include "PersonMaskBuilder.h"
+
+#include "GuidedMaskFilter.h"
+#include "ImageRequestHandler.h"
+
+#include <opencv2/imgproc.hpp>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Cue = PersonDetector::Detection::Cue;
+
+// The detectors look at smaller copies: the body detector at a size where people a fifth
+// of the photo's height fill its window, the face cascades (slower per pixel) smaller.
+constexpr int detectionSide = 640;
+constexpr int faceSide = 400;
+constexpr int smallestAnalysisSide = 512;
+// A person the eye takes for a subject is at least this share of the photo's height.
+constexpr double smallestPersonShare = 0.05;
+// The crop around a person: the person's box grown by this share on every side.
+constexpr double cropMargin = 0.15;
+// Acceptance: the crop's mask must cover this much of a body box, or of a face (and a
+// little of the body below it). Chosen on the quality photos of the tests.
+constexpr double bodyCoverage = 0.1;
+constexpr double faceCoverage = 0.5;
+constexpr double faceBodyCoverage = 0.15;
+// Probabilities below the first count as background, above the second as person.
+constexpr double unsureBelow = 0.3;
+constexpr double sureAbove = 0.7;
+// Edge refinement, in pixels of the analysis image and in brightness variance.
+constexpr int refineRadius = 4;
+constexpr double refineRegularisation = 1e-3;
+
+ErrorValue visionError(ImageRequestHandler::ErrorCode code, const QString &message)
+{
+    return ErrorValue{ImageRequestHandler::errorDomain, code, message};
+}
+
+cv::Mat shrunk(cv::Mat image, const cv::Size &target)
+{
+    // Halving with bilinear sampling averages 2 x 2 blocks; repeated, it shrinks a large
+    // photo several times faster than one area resize, with the same smoothing.
+    while (image.cols >= 2 * target.width && image.rows >= 2 * target.height) {
+        cv::Mat half;
+        cv::resize(image, half, cv::Size(image.cols / 2, image.rows / 2), 0, 0, cv::INTER_LINEAR);
+        image = half;
+    }
+    if (image.size() == target)
+        return image;
+    cv::Mat out;
+    const bool shrinking = image.cols >= target.width && image.rows >= target.height;
+    cv::resize(image, out, target, 0, 0, shrinking ? cv::INTER_AREA : cv::INTER_LINEAR);
+    return out;
+}
+
+cv::Rect scaled(const cv::Rect &r, double factor)
+{
+    return cv::Rect(int(std::lround(r.x * factor)), int(std::lround(r.y * factor)),
+                    int(std::lround(r.width * factor)), int(std::lround(r.height * factor)));
+}
+
+cv::Rect grown(const cv::Rect &r, double share)
+{
+    const int dx = int(r.width * share), dy = int(r.height * share);
+    return cv::Rect(r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy);
+}
+
+// The crop around a box: grown, made square where the image allows, and moved inside.
+cv::Rect cropAround(const cv::Rect &box, const cv::Size &image)
+{
+    const cv::Rect wide = grown(box, cropMargin);
+    const int side = std::max(wide.width, wide.height);
+    const int width = std::min(side, image.width), height = std::min(side, image.height);
+    const int cx = wide.x + wide.width / 2, cy = wide.y + wide.height / 2;
+    const int x = std::clamp(cx - width / 2, 0, image.width - width);
+    const int y = std::clamp(cy - height / 2, 0, image.height - height);
+    return cv::Rect(x, y, width, height);
+}
+
+// Where a person found by the face stands: a head-and-shoulders estimate that reaches
+// down to the frame's edge for portraits.
+cv::Rect bodyBelowFace(const cv::Rect &face)
+{
+    // Wide enough for arms held out.
+    return cv::Rect(face.x - int(2.5 * face.width), face.y - int(0.6 * face.height), int(6 * face.width),
+                    int(7.5 * face.height));
+}
+
+double overlapShare(const cv::Rect &a, const cv::Rect &b)
+{
+    const double smaller = std::min(a.area(), b.area());
+    return smaller > 0 ? (a & b).area() / smaller : 0.0;
+}
+
+double meanInside(const cv::Mat &mask, const cv::Rect &box)
+{
+    const cv::Rect inside = box & cv::Rect(0, 0, mask.cols, mask.rows);
+    return inside.empty() ? 0.0 : cv::mean(mask(inside))[0];
+}
+
+// 1 inside the person's box (grown a little), falling to 0 at the crop's border, so that
+// neighbouring crops blend and a crop's edge never shows.
+cv::Mat cropWindow(const cv::Rect &crop, const cv::Rect &box)
+{
+    const cv::Rect core = grown(box, 0.05) - crop.tl();
+    auto ramp = [](int length, int begin, int end) {
+        std::vector<float> weights(static_cast<size_t>(length));
+        for (int k = 0; k < length; ++k) {
+            float w = 1.f;
+            if (k < begin)
+                w = begin > 0 ? float(k + 1) / float(begin + 1) : 1.f;
+            else if (k >= end)
+                w = end < length ? float(length - k) / float(length - end + 1) : 1.f;
+            weights[size_t(k)] = w;
+        }
+        return weights;
+    };
+    const auto wx = ramp(crop.width, std::max(0, core.x), std::min(crop.width, core.x + core.width));
+    const auto wy = ramp(crop.height, std::max(0, core.y), std::min(crop.height, core.y + core.height));
+    cv::Mat window(crop.height, crop.width, CV_32F);
+    for (int y = 0; y < crop.height; ++y) {
+        float *row = window.ptr<float>(y);
+        for (int x = 0; x < crop.width; ++x)
+            row[x] = std::min(wx[size_t(x)], wy[size_t(y)]);
+    }
+    return window;
+}
+
+}
+
+PersonMaskBuilder::PersonMaskBuilder(SelfieSegmentationModel &model, const PersonDetector &detector)
+    : m_model(model), m_detector(detector)
+{
+}
+
+std::optional<cv::Mat> PersonMaskBuilder::analysisImage(const QImage &bitmap, int side)
+{
+    if (bitmap.isNull())
+        return std::nullopt;
+    // Small photos are enlarged so that the detectors' windows fit the people in them.
+    const int longer = std::max(bitmap.width(), bitmap.height());
+    const double factor = longer > side ? double(side) / longer : std::max(1.0, double(smallestAnalysisSide) / longer);
+    const cv::Size target(std::max(1, int(std::lround(bitmap.width() * factor))),
+                          std::max(1, int(std::lround(bitmap.height() * factor))));
+    QImage readable = bitmap;
+    if (!GuidedMaskFilter::readsInPlace(bitmap.format())) {
+        readable = bitmap.convertToFormat(QImage::Format_RGB32);
+        if (readable.isNull())
+            return std::nullopt;
+    }
+    auto view = [&](int type) {
+        return cv::Mat(readable.height(), readable.width(), type, const_cast<uchar *>(readable.constBits()),
+                       size_t(readable.bytesPerLine()));
+    };
+    cv::Mat rgb;
+    switch (readable.format()) {
+    case QImage::Format_RGB888:
+        return shrunk(view(CV_8UC3), target).clone();
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+        cv::cvtColor(shrunk(view(CV_8UC4), target), rgb, cv::COLOR_RGBA2RGB);
+        return rgb;
+    case QImage::Format_Grayscale8:
+        cv::cvtColor(shrunk(view(CV_8UC1), target), rgb, cv::COLOR_GRAY2RGB);
+        return rgb;
+    case QImage::Format_Indexed8: {
+        // Indices cannot be averaged: they are sampled down to twice the target, turned
+        // into colours there, and only then averaged down.
+        const cv::Size sampled(std::min(readable.width(), 2 * target.width),
+                               std::min(readable.height(), 2 * target.height));
+        cv::Mat indices;
+        cv::resize(view(CV_8UC1), indices, sampled, 0, 0, cv::INTER_NEAREST);
+        const QList<QRgb> colours = readable.colorTable();
+        cv::Mat lookup(1, 256, CV_8UC3, cv::Scalar(0, 0, 0));
+        for (int k = 0; k < std::min<int>(256, colours.size()); ++k)
+            lookup.at<cv::Vec3b>(0, k) = cv::Vec3b(uchar(qRed(colours[k])), uchar(qGreen(colours[k])),
+                                                   uchar(qBlue(colours[k])));
+        cv::Mat indices3;
+        cv::cvtColor(indices, indices3, cv::COLOR_GRAY2RGB);
+        cv::LUT(indices3, lookup, rgb);
+        return shrunk(rgb, target).clone();
+    }
+    default:
+        cv::cvtColor(shrunk(view(CV_8UC4), target), rgb, cv::COLOR_BGRA2RGB);
+        return rgb;
+    }
+}
+
+std::variant<cv::Mat, ErrorValue> PersonMaskBuilder::segmentCrop(const cv::Mat &rgb, const cv::Rect &crop) const
+{
+    const cv::Size side(SelfieSegmentationModel::inputSide, SelfieSegmentationModel::inputSide);
+    cv::Mat input;
+    const cv::Mat area = rgb(crop);
+    cv::resize(area, input, side, 0, 0, area.cols >= side.width && area.rows >= side.height ? cv::INTER_AREA
+                                                                                              : cv::INTER_LINEAR);
+    auto outcome = m_model.probabilities(input);
+    if (auto *error = std::get_if<ErrorValue>(&outcome))
+        return *error;
+    cv::Mat mask;
+    cv::resize(std::get<cv::Mat>(outcome), mask, crop.size(), 0, 0, cv::INTER_LINEAR);
+    return mask;
+}
+
+std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const QImage &bitmap,
+                                                                         ImageOrientation orientation,
+                                                                         Findings *findings) const
+{
+    if (bitmap.isNull())
+        return visionError(ImageRequestHandler::invalidImage, QStringLiteral("The image has no pixels."));
+    try {
+        const auto stored = analysisImage(bitmap, analysisSide);
+        if (!stored)
+            return visionError(ImageRequestHandler::invalidImage, QStringLiteral("The image could not be read."));
+        const cv::Mat upright = ImageOrientations::upright(*stored, orientation);
+        const cv::Rect frame(0, 0, upright.cols, upright.rows);
+
+        // The whole photo at the model's input: its blobs point the detectors at people
+        // too small for them to find in the whole picture.
+        auto wholeOutcome = segmentCrop(upright, frame);
+        if (auto *error = std::get_if<ErrorValue>(&wholeOutcome))
+            return *error;
+
+        cv::Mat gray;
+        cv::cvtColor(upright, gray, cv::COLOR_RGB2GRAY);
+        const double detectionScale = std::min(1.0, double(detectionSide) / std::max(gray.cols, gray.rows));
+        cv::Mat detection = gray;
+        if (detectionScale < 1.0)
+            cv::resize(gray, detection, cv::Size(), detectionScale, detectionScale, cv::INTER_AREA);
+        const cv::Rect detectionFrame(0, 0, detection.cols, detection.rows);
+        const int smallestPerson = int(smallestPersonShare * detection.rows);
+
+        std::vector<PersonDetector::Detection> found
+            = m_detector.bodies(detection, detectionFrame, 1.0);
+        cv::Mat faceImage;
+        const double faceScale = double(faceSide) / std::max(detection.cols, detection.rows);
+        if (faceScale < 1.0)
+            cv::resize(detection, faceImage, cv::Size(), faceScale, faceScale, cv::INTER_AREA);
+        else
+            faceImage = detection;
+        for (auto face : m_detector.faces(faceImage, std::max(12, int(smallestPersonShare * faceImage.rows / 1.5)))) {
+            face.box = scaled(face.box, double(detection.cols) / faceImage.cols);
+            found.push_back(face);
+        }
+
+        // People the whole-photo pass saw but the detectors, at this scale, did not.
+        cv::Mat blobs;
+        cv::Mat wholeSmall;
+        cv::resize(std::get<cv::Mat>(wholeOutcome), wholeSmall, detection.size(), 0, 0, cv::INTER_AREA);
+        cv::Mat labels, stats, centroids;
+        cv::compare(wholeSmall, 0.5, blobs, cv::CMP_GT);
+        const int count = cv::connectedComponentsWithStats(blobs, labels, stats, centroids, 8);
+        std::vector<cv::Rect> wholeBlobs;
+        for (int k = 1; k < count; ++k) {
+            const cv::Rect blob(stats.at<int>(k, cv::CC_STAT_LEFT), stats.at<int>(k, cv::CC_STAT_TOP),
+                                stats.at<int>(k, cv::CC_STAT_WIDTH), stats.at<int>(k, cv::CC_STAT_HEIGHT));
+            wholeBlobs.push_back(scaled(blob, 1.0 / detectionScale) & frame);
+            if (blob.height < smallestPerson || blob.height > detection.rows / 3)
+                continue;
+            // The body detector's window holds a person about 100 pixels tall.
+            const double zoom = std::clamp(100.0 / blob.height, 1.0, 4.0);
+            const auto near = m_detector.bodies(detection, grown(blob, 0.6), zoom);
+            found.insert(found.end(), near.begin(), near.end());
+        }
+
+        // Candidates in the analysis image's pixels; one per person where boxes overlap.
+        std::vector<Person> candidates;
+        std::vector<cv::Rect> faceBoxes;
+        for (const auto &detected : found) {
+            const cv::Rect box = scaled(detected.box, 1.0 / detectionScale);
+            Person person{detected.cue == Cue::face ? bodyBelowFace(box) & frame : box & frame, detected.cue};
+            if (detected.cue == Cue::face)
+                faceBoxes.push_back(box);
+            if (person.box.height < smallestPersonShare * upright.rows / (detected.cue == Cue::face ? 2 : 1))
+                continue;
+            bool merged = false;
+            for (auto &other : candidates) {
+                if (other.cue == person.cue && overlapShare(other.box, person.box) > 0.6) {
+                    other.box |= person.box;
+                    merged = true;
+                    break;
+                }
+            }
+            if (!merged)
+                candidates.push_back(person);
+        }
+
+        cv::Mat mask(upright.size(), CV_32F, cv::Scalar(0));
+        std::vector<Person> people;
+        // A detector's box holds the body it matched, a face's estimate only the usual
+        // build: an arm held out or a leg kicking reaches further, and the whole-photo
+        // pass has usually seen it.
+        std::vector<cv::Rect> reaches, crops;
+        for (const auto &candidate : candidates) {
+            cv::Rect reach = candidate.box;
+            for (const auto &blob : wholeBlobs)
+                if (overlapShare(blob, candidate.box) > 0.3 && blob.area() < 4 * candidate.box.area())
+                    reach |= blob;
+            reaches.push_back(reach);
+            crops.push_back(cropAround(reach, upright.size()));
+        }
+        // The crops are segmented side by side, each on a network of its own.
+        std::vector<std::variant<cv::Mat, ErrorValue>> outcomes(candidates.size());
+        cv::parallel_for_(cv::Range(0, int(candidates.size())), [&](const cv::Range &range) {
+            for (int k = range.start; k < range.end; ++k)
+                outcomes[size_t(k)] = segmentCrop(upright, crops[size_t(k)]);
+        });
+        for (size_t k = 0; k < candidates.size(); ++k) {
+            auto &candidate = candidates[k];
+            const cv::Rect &crop = crops[k];
+            const cv::Rect &reach = reaches[k];
+            const auto &outcome = outcomes[k];
+            if (auto *error = std::get_if<ErrorValue>(&outcome))
+                return *error;
+            const cv::Mat &cropMask = std::get<cv::Mat>(outcome);
+            candidate.coverage = meanInside(cropMask, candidate.box - crop.tl());
+            bool accepted = candidate.coverage >= bodyCoverage;
+            if (candidate.cue == Cue::face) {
+                for (const auto &face : faceBoxes)
+                    if ((face & candidate.box) == face)
+                        candidate.faceCoverage = std::max(candidate.faceCoverage,
+                                                          meanInside(cropMask, (face & crop) - crop.tl()));
+                accepted = candidate.faceCoverage >= faceCoverage && candidate.coverage >= faceBodyCoverage;
+            }
+            if (!accepted)
+                continue;
+            people.push_back(candidate);
+            cv::Mat target = mask(crop);
+            cv::max(target, cropMask.mul(cropWindow(crop, reach)), target);
+        }
+        if (findings) {
+            findings->analysisSize = upright.size();
+            findings->candidates = candidates;
+            findings->people = people;
+        }
+        if (people.empty())
+            return std::optional<QImage>();
+
+        // The model's unsure middle (a faint ghost of grass, a half-seen chair) is pushed
+        // out and its sure parts made whole; the refinement then gives back soft edges
+        // where the photo has them.
+        mask = (mask - unsureBelow) / (sureAbove - unsureBelow);
+        cv::threshold(mask, mask, 1.0, 1.0, cv::THRESH_TRUNC);
+        cv::threshold(mask, mask, 0.0, 0.0, cv::THRESH_TOZERO);
+
+        // Refined in the stored orientation, against the stored photo.
+        const cv::Mat storedMask = ImageOrientations::stored(mask, orientation);
+        cv::Mat guide;
+        cv::cvtColor(*stored, guide, cv::COLOR_RGB2GRAY);
+        guide.convertTo(guide, CV_32F, 1.0 / 255.0);
+        const QImage refined = GuidedMaskFilter(refineRadius, refineRegularisation).refine(storedMask, guide, bitmap);
+        if (refined.isNull())
+            return visionError(ImageRequestHandler::inferenceFailed, QStringLiteral("The mask could not be made."));
+        return std::optional<QImage>(refined);
+    } catch (const cv::Exception &error) {
+        return visionError(ImageRequestHandler::inferenceFailed, QString::fromStdString(error.what()));
+    }
+}
