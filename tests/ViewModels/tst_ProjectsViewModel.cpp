@@ -426,7 +426,7 @@ void tst_ProjectsViewModel::listDecodedAheadIsTheStoredOne()
     QFETCH(QVariant, entryAtModel);
     QFETCH(bool, otherStore);
     QFETCH(QStringList, titles);
-    KeyValueStore other(m_dir->filePath(QStringLiteral("other.conf")));
+    KeyValueStore other(m_dir->filePath(QStringLiteral("other.db")));
     KeyValueStore &ahead = otherStore ? other : *m_store;
     ahead.setValue(ProjectsViewModel::storageKey, entryAhead);
     ProjectsViewModel::startDecodingStoredList(ahead);
