@@ -1,9 +1,10 @@
 // Memory cost of the editor's whole-project undo history.
 //
 // Each case runs a number of recorded operations on a project of 1,000 clips (plus
-// overlays and captions) and reports how much the heap grew per operation. Snapshots share
-// their lists with the live project, so a project-wide edit (mute, aspect ratio) should cost
-// only the snapshot record itself, and a clip edit one copy of the clip list.
+// overlays and captions) and reports how much the heap grew per operation. History entries
+// share their lists with the live project and keep only the clips an edit changed, so a
+// project-wide edit (mute, aspect ratio) should cost only the entry itself, and a clip edit
+// that plus the one clip, whatever the number of clips.
 //
 //   build/bench/bench_EditorUndo
 //
@@ -94,7 +95,7 @@ void measure(benchmark::State &state, Operation operation)
         state.counters["heap_bytes_per_op"] = heapGrowth / double(operations);
         state.counters["heap_MB"] = heapGrowth / 1e6;
         state.counters["rss_MB"] = (residentBytes() - rssBefore) / 1e6;
-        state.counters["undo_depth"] = double(session->undoStack().size());
+        state.counters["undo_depth"] = double(session->undoDepth());
         session.reset();
         state.ResumeTiming();
     }
@@ -112,7 +113,7 @@ void BM_ProjectWideEdits(benchmark::State &state)
     });
 }
 
-// Speed of the selected clip: each edit copies the clip list once, nothing else.
+// Speed of the selected clip: each edit keeps one clip.
 void BM_ClipEdits(benchmark::State &state)
 {
     measure(state, [](VideoEditorViewModel &session, qint64 i) {
@@ -120,16 +121,22 @@ void BM_ClipEdits(benchmark::State &state)
     });
 }
 
-// Undo all the way back and redo all the way forward: no copies at all.
+// Undo all the way back and redo all the way forward, after project-wide edits (argument
+// 0) or clip speed edits (1): no copies at all.
 void BM_UndoRedoWalk(benchmark::State &state)
 {
     const ProjectItem project = bigProject();
     const auto operations = state.range(0);
+    const bool clipEdits = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<VideoEditorViewModel>(project);
-        for (qint64 i = 0; i < operations; ++i)
-            session->toggleMasterMute();
+        for (qint64 i = 0; i < operations; ++i) {
+            if (clipEdits)
+                session->setSpeedForSelectedClip(1 + double(i % 3) * 0.5);
+            else
+                session->toggleMasterMute();
+        }
         malloc_trim(0);
         const size_t heapBefore = heapInUse();
         state.ResumeTiming();
@@ -150,6 +157,6 @@ void BM_UndoRedoWalk(benchmark::State &state)
 
 BENCHMARK(BM_ProjectWideEdits)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClipEdits)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UndoRedoWalk)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoWalk)->Args({10000, 0})->Args({10000, 1})->ArgNames({"steps", "clip_edits"})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -2,7 +2,9 @@
 
 #include "App/ScreenRenderOptions.h"
 #include "Platform/Media/SampleMedia.h"
+#include "Platform/Store/KeyValueStore.h"
 #include "Services/AdMobManager.h"
+#include "ViewModels/ProjectsViewModel.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -68,6 +70,8 @@ bool QuivendaApp::showWindow()
     const QString root = m_options.renderDirectory.isEmpty()
         ? QStringLiteral("qrc:/Quivenda/App/AppWindow.qml")
         : QStringLiteral("qrc:/Quivenda/App/ScreenRenderer.qml");
+    // The root view's project list is decoded while its screens compile.
+    ProjectsViewModel::startDecodingStoredList(KeyValueStore::standard());
     m_engine->load(QUrl(root));
     if (m_engine->rootObjects().isEmpty())
         return false;

@@ -19,8 +19,8 @@ struct LaunchOptions {
 
 // The app itself: made once at launch, after the QGuiApplication. Its constructor starts
 // what must run for the whole session and nothing else (it loads no data and waits for
-// nothing); showWindow() then builds the one window, whose root view makes the project
-// list and the theme setting.
+// nothing); showWindow() then starts decoding the stored project list off the main thread
+// and builds the one window, whose root view makes the project list and the theme setting.
 class QuivendaApp : public QObject
 {
     Q_OBJECT

@@ -4,7 +4,36 @@
 #include "Platform/Store/KeyValueStore.h"
 #include "Utils/UuidText.h"
 
+#include <QFuture>
+#include <QtConcurrent>
+
 namespace {
+
+using DecodedList = std::optional<QList<ProjectItem>>;
+
+// The list startDecodingStoredList() is decoding, and what it was decoded from.
+struct PendingDecode
+{
+    const KeyValueStore *store = nullptr;
+    QByteArray bytes;
+    QFuture<DecodedList> result;
+};
+
+PendingDecode &pendingDecode()
+{
+    static PendingDecode pending;
+    return pending;
+}
+
+// The list in `bytes`: the worker's result when it decoded these very bytes of this store,
+// else decoded here. A pending decode is used once.
+DecodedList decodeStoredList(const KeyValueStore &store, const QByteArray &bytes)
+{
+    PendingDecode pending = std::exchange(pendingDecode(), PendingDecode());
+    if (pending.store == &store && pending.bytes == bytes)
+        return pending.result.result();
+    return RecordJson::decode<QList<ProjectItem>>(bytes);
+}
 
 ProjectItem newProject(const QString &title, double durationSeconds, AspectRatioMode aspect)
 {
@@ -18,6 +47,15 @@ ProjectItem newProject(const QString &title, double durationSeconds, AspectRatio
 ProjectsViewModel::ProjectsViewModel(QObject *parent)
     : ProjectsViewModel(KeyValueStore::standard(), parent)
 {
+}
+
+void ProjectsViewModel::startDecodingStoredList(KeyValueStore &store)
+{
+    const auto stored = store.data(storageKey);
+    if (!stored)
+        return;
+    const QByteArray bytes = *stored;
+    pendingDecode() = {&store, bytes, QtConcurrent::run([bytes] { return RecordJson::decode<QList<ProjectItem>>(bytes); })};
 }
 
 ProjectsViewModel::ProjectsViewModel(KeyValueStore &store, QObject *parent)
@@ -163,11 +201,13 @@ QString ProjectsViewModel::portrait9x16Label()
 void ProjectsViewModel::loadProjects()
 {
     if (const auto stored = m_store.data(storageKey)) {
-        if (auto decoded = RecordJson::decode<QList<ProjectItem>>(*stored)) {
+        if (auto decoded = decodeStoredList(m_store, *stored)) {
             m_projects = std::move(*decoded);
             return;
         }
     }
+    // A decode started on bytes removed since is dropped unused.
+    pendingDecode() = PendingDecode();
     if (m_store.contains(storageKey))
         m_undecodableEntry = m_store.value(storageKey);
     m_projects = {newProject(QStringLiteral("My First Reel"), 15.2, AspectRatioMode::portrait9x16)};

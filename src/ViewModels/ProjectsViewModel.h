@@ -13,7 +13,10 @@ class KeyValueStore;
 // The app's list of video projects, in display order (new and duplicated ones first), and
 // the only place projects are stored: the whole list is one JSON document under
 // "quivenda_saved_projects_v5" in the key-value store. The list is read once, when the
-// model is made, and written after every create, duplicate, delete and save-one.
+// model is made, and written after every create, duplicate, delete and save-one. The app
+// starts decoding it on a worker thread before its screens load (startDecodingStoredList),
+// so the model made by the root view finds it decoded, or waits for it: it never starts
+// empty.
 //
 // An absent or undecodable entry gives one in-memory sample project, "My First Reel".
 // Undecodable bytes are not lost: before the first write replaces them they are kept under
@@ -62,6 +65,11 @@ public:
     explicit ProjectsViewModel(QObject *parent = nullptr);
     // On the given store, which must outlive the model.
     explicit ProjectsViewModel(KeyValueStore &store, QObject *parent = nullptr);
+
+    // Reads the stored list from `store` now and decodes it on a worker thread; the next
+    // model made on that store takes the result, waiting for it if need be, as long as the
+    // store still holds the same bytes (else it decodes what it finds). Main thread only.
+    static void startDecodingStoredList(KeyValueStore &store);
 
     const QList<ProjectItem> &projects() const { return m_projects; }
     int count() const { return int(m_projects.size()); }

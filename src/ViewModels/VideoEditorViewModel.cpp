@@ -69,13 +69,17 @@ void VideoEditorViewModel::selectFirstClip()
 
 void VideoEditorViewModel::setProject(const ProjectItem &project)
 {
+    const QList<VideoClip> oldClips = m_project.clips;
     m_project = project;
+    rebaseHistory(oldClips);
     emit projectChanged();
 }
 
 void VideoEditorViewModel::updateProjectWithoutRecording(const std::function<void(ProjectItem &)> &edit)
 {
+    const QList<VideoClip> oldClips = m_project.clips;
     edit(m_project);
+    rebaseHistory(oldClips);
     emit projectChanged();
 }
 
@@ -180,16 +184,14 @@ void VideoEditorViewModel::seek(double seconds)
 void VideoEditorViewModel::toggleMasterMute()
 {
     const bool couldUndo = canUndo(), couldRedo = canRedo();
-    recordUndo();
-    m_project.isMuted = !m_project.isMuted;
+    record([&] { m_project.isMuted = !m_project.isMuted; });
     announceProjectChange(couldUndo, couldRedo);
 }
 
 void VideoEditorViewModel::setAspectRatio(AspectRatioMode mode)
 {
     const bool couldUndo = canUndo(), couldRedo = canRedo();
-    recordUndo();
-    m_project.aspectRatio = mode;
+    record([&] { m_project.aspectRatio = mode; });
     announceProjectChange(couldUndo, couldRedo);
 }
 
@@ -217,8 +219,7 @@ void VideoEditorViewModel::appendClip(const QString &path, const QString &title,
     clip.rotationAngle = 0;
 
     const bool couldUndo = canUndo(), couldRedo = canRedo();
-    recordUndo();
-    m_project.clips.append(clip);
+    record([&] { m_project.clips.append(clip); });
     m_selectedClipId = clip.id;
     announceProjectChange(couldUndo, couldRedo);
     emit selectedClipIdChanged();
@@ -240,9 +241,10 @@ void VideoEditorViewModel::splitSelectedClip()
     secondHalf.endTime = original.endTime;
 
     const bool couldUndo = canUndo(), couldRedo = canRedo();
-    recordUndo();
-    m_project.clips[index] = firstHalf;
-    m_project.clips.insert(index + 1, secondHalf);
+    record([&] {
+        m_project.clips[index] = firstHalf;
+        m_project.clips.insert(index + 1, secondHalf);
+    });
     m_selectedClipId = secondHalf.id;
     announceProjectChange(couldUndo, couldRedo);
     emit selectedClipIdChanged();
@@ -255,10 +257,9 @@ void VideoEditorViewModel::deleteSelectedClip()
     const QUuid selected = *m_selectedClipId;
 
     const bool couldUndo = canUndo(), couldRedo = canRedo();
-    recordUndo();
     // removeIf looks before it writes, so an id that no clip has leaves the list shared
-    // with the snapshot just taken.
-    m_project.clips.removeIf([&](const VideoClip &clip) { return clip.id == selected; });
+    // with the copy the history compares against, and the entry holds no clip.
+    record([&] { m_project.clips.removeIf([&](const VideoClip &clip) { return clip.id == selected; }); });
     const std::optional<QUuid> previous = m_selectedClipId;
     m_selectedClipId = m_project.clips.isEmpty() ? std::nullopt
                                                  : std::optional(m_project.clips.constLast().id);
@@ -274,8 +275,7 @@ void VideoEditorViewModel::setSpeedForSelectedClip(double speed)
         return;
 
     const bool couldUndo = canUndo(), couldRedo = canRedo();
-    recordUndo();
-    m_project.clips[index].speed = speed;
+    record([&] { m_project.clips[index].speed = speed; });
     announceProjectChange(couldUndo, couldRedo);
 }
 
@@ -284,9 +284,7 @@ void VideoEditorViewModel::undo()
     if (m_undoStack.isEmpty())
         return;
     const bool couldRedo = canRedo();
-    ProjectItem snapshot = m_undoStack.takeLast();
-    m_redoStack.append(std::move(m_project));
-    m_project = std::move(snapshot);
+    travel(m_undoStack, m_redoStack);
     announceProjectChange(true, couldRedo);
 }
 
@@ -295,16 +293,103 @@ void VideoEditorViewModel::redo()
     if (m_redoStack.isEmpty())
         return;
     const bool couldUndo = canUndo();
-    ProjectItem next = m_redoStack.takeLast();
-    m_undoStack.append(std::move(m_project));
-    m_project = std::move(next);
+    travel(m_redoStack, m_undoStack);
     announceProjectChange(couldUndo, true);
 }
 
-void VideoEditorViewModel::recordUndo()
+ProjectItem VideoEditorViewModel::undoSnapshot(qsizetype steps) const
 {
-    m_undoStack.append(m_project);
+    return snapshot(m_undoStack, m_project, steps);
+}
+
+ProjectItem VideoEditorViewModel::redoSnapshot(qsizetype steps) const
+{
+    return snapshot(m_redoStack, m_project, steps);
+}
+
+void VideoEditorViewModel::record(const std::function<void()> &edit)
+{
+    HistoryEntry entry{m_project, {}};
+    entry.rest.clips = {};
+    // Shares the clips until the edit writes to them; then the two lists differ only where
+    // the edit went, and the entry keeps just that.
+    const QList<VideoClip> before = m_project.clips;
+    edit();
+    entry.clips = spliceBetween(m_project.clips, before);
+    m_undoStack.append(std::move(entry));
     m_redoStack.clear();
+}
+
+void VideoEditorViewModel::travel(QList<HistoryEntry> &from, QList<HistoryEntry> &to)
+{
+    HistoryEntry top = from.takeLast();
+    ProjectItem restored = std::move(top.rest);
+    restored.clips = std::move(m_project.clips);
+    m_project.clips = {};
+    ClipSplice back = applySplice(restored.clips, std::move(top.clips));
+    to.append(HistoryEntry{std::move(m_project), std::move(back)});
+    m_project = std::move(restored);
+}
+
+void VideoEditorViewModel::rebaseHistory(const QList<VideoClip> &oldClips)
+{
+    const QList<VideoClip> &clips = m_project.clips;
+    if (oldClips.size() == clips.size() && (clips.isEmpty() || oldClips.constData() == clips.constData()))
+        return;
+    for (QList<HistoryEntry> *stack : {&m_undoStack, &m_redoStack}) {
+        if (stack->isEmpty())
+            continue;
+        ClipSplice &top = stack->last().clips;
+        QList<VideoClip> topClips = oldClips;
+        applySplice(topClips, std::move(top));
+        top = spliceBetween(clips, topClips);
+    }
+}
+
+VideoEditorViewModel::ClipSplice VideoEditorViewModel::spliceBetween(const QList<VideoClip> &from,
+                                                                     const QList<VideoClip> &to)
+{
+    if (from.size() == to.size() && from.constData() == to.constData())
+        return {};
+    const qsizetype shorter = std::min(from.size(), to.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && from.at(prefix) == to.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && from.at(from.size() - 1 - suffix) == to.at(to.size() - 1 - suffix))
+        ++suffix;
+    return {prefix, from.size() - prefix - suffix, to.mid(prefix, to.size() - prefix - suffix)};
+}
+
+VideoEditorViewModel::ClipSplice VideoEditorViewModel::applySplice(QList<VideoClip> &clips, ClipSplice splice)
+{
+    const qsizetype insertCount = splice.inserted.size();
+    ClipSplice back{splice.index, insertCount, {}};
+    if (splice.index == 0 && splice.removeCount == clips.size()) {
+        back.inserted = std::move(clips);
+        clips = std::move(splice.inserted);
+        return back;
+    }
+    back.inserted = clips.mid(splice.index, splice.removeCount);
+    const qsizetype overwritten = std::min(splice.removeCount, insertCount);
+    if (insertCount > splice.removeCount)
+        clips.insert(splice.index + overwritten, insertCount - splice.removeCount, VideoClip());
+    else if (splice.removeCount > insertCount)
+        clips.remove(splice.index + overwritten, splice.removeCount - insertCount);
+    for (qsizetype i = 0; i < insertCount; ++i)
+        clips[splice.index + i] = splice.inserted.at(i);
+    return back;
+}
+
+ProjectItem VideoEditorViewModel::snapshot(const QList<HistoryEntry> &stack, const ProjectItem &live, qsizetype steps)
+{
+    Q_ASSERT(steps >= 1 && steps <= stack.size());
+    QList<VideoClip> clips = live.clips;
+    for (qsizetype i = 0; i < steps; ++i)
+        applySplice(clips, stack.at(stack.size() - 1 - i).clips);
+    ProjectItem result = stack.at(stack.size() - steps).rest;
+    result.clips = std::move(clips);
+    return result;
 }
 
 void VideoEditorViewModel::announceProjectChange(bool couldUndo, bool couldRedo)

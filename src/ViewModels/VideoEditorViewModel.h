@@ -22,11 +22,12 @@
 // `lastModified`, or plays media: `isPlaying` is only a flag and nothing advances
 // `currentTime`.
 //
-// History: every recorded operation pushes a copy of the whole project onto an unbounded
-// undo stack and empties the redo stack; undo and redo swap whole projects and leave the
-// selection, the playhead, the play flag and the open sheet alone. A snapshot is cheap:
-// the project's lists are implicitly shared, so a copy costs a few reference counts and
-// only the list an edit changes is then copied.
+// History: every recorded operation pushes the whole project onto an unbounded undo stack
+// and empties the redo stack; undo and redo swap whole projects and leave the selection,
+// the playhead, the play flag and the open sheet alone. An entry is cheap whatever the
+// project's size: it keeps the project's other fields as an implicitly shared copy, and its
+// clips only as the few that differ from its neighbour towards the live project (see
+// ClipSplice), so a clip edit costs the clips it touched, not a copy of the track.
 //
 // The selection is deliberately not kept in step with the clips: after an undo it may name
 // a clip that no longer exists, and every operation looks the clip up by id and copes.
@@ -92,9 +93,12 @@ public:
     double totalDuration() const;
     bool canUndo() const { return !m_undoStack.isEmpty(); }
     bool canRedo() const { return !m_redoStack.isEmpty(); }
-    // The histories, oldest first, read-only; for tests and measurements.
-    const QList<ProjectItem> &undoStack() const { return m_undoStack; }
-    const QList<ProjectItem> &redoStack() const { return m_redoStack; }
+    // The histories' depths, and the project that `steps` undos (or redos) from here would
+    // bring back, 1 ... depth; for tests and measurements.
+    qsizetype undoDepth() const { return m_undoStack.size(); }
+    qsizetype redoDepth() const { return m_redoStack.size(); }
+    ProjectItem undoSnapshot(qsizetype steps) const;
+    ProjectItem redoSnapshot(qsizetype steps) const;
 
     QVariantList clipValues() const;
 
@@ -134,8 +138,36 @@ signals:
     void canRedoChanged();
 
 private:
+    // How one clip list becomes another: the `removeCount` clips from `index` on give way to
+    // `inserted`.
+    struct ClipSplice
+    {
+        qsizetype index = 0;
+        qsizetype removeCount = 0;
+        QList<VideoClip> inserted;
+    };
+    // A history entry: the project with its clip list left empty, and the splice that turns
+    // the clips of its neighbour towards the live project (the live project itself for the
+    // top entry) into its own.
+    struct HistoryEntry
+    {
+        ProjectItem rest;
+        ClipSplice clips;
+    };
+
+    static ClipSplice spliceBetween(const QList<VideoClip> &from, const QList<VideoClip> &to);
+    // Applies `splice` to `clips` in place and returns the splice that undoes it.
+    static ClipSplice applySplice(QList<VideoClip> &clips, ClipSplice splice);
+    static ProjectItem snapshot(const QList<HistoryEntry> &stack, const ProjectItem &live, qsizetype steps);
+    // Undo and redo: the top of `from` becomes the live project, the live one the top of `to`.
+    void travel(QList<HistoryEntry> &from, QList<HistoryEntry> &to);
+    // After an unrecorded write replaced `oldClips`, keeps both tops meaning what they did.
+    void rebaseHistory(const QList<VideoClip> &oldClips);
+
     void selectFirstClip();
-    void recordUndo();
+    // Runs a recorded operation: `edit` changes the live project, the history keeps what it
+    // was before.
+    void record(const std::function<void()> &edit);
     // Emits what a change of the project and the histories needs, once the state is final.
     void announceProjectChange(bool couldUndo, bool couldRedo);
     qsizetype indexOfSelectedClip() const;
@@ -145,6 +177,6 @@ private:
     double m_currentTime = 0;
     std::optional<QUuid> m_selectedClipId;
     std::optional<StudioSheetMode> m_activeStudio;
-    QList<ProjectItem> m_undoStack;
-    QList<ProjectItem> m_redoStack;
+    QList<HistoryEntry> m_undoStack;
+    QList<HistoryEntry> m_redoStack;
 };

@@ -70,6 +70,8 @@ private slots:
     void encodingFailureKeepsStoredEntry();
     void everyOperationAnnouncesOneChange();
     void rolesAndRowAccess();
+    void listDecodedAheadIsTheStoredOne_data();
+    void listDecodedAheadIsTheStoredOne();
 
 private:
     std::unique_ptr<ProjectsViewModel> makeModel();
@@ -401,4 +403,52 @@ void tst_ProjectsViewModel::rolesAndRowAccess()
 }
 
 QTEST_GUILESS_MAIN(tst_ProjectsViewModel)
+void tst_ProjectsViewModel::listDecodedAheadIsTheStoredOne_data()
+{
+    QTest::addColumn<QVariant>("entryAhead");
+    // What the store holds when the model is made; invalid: the entry was removed.
+    QTest::addColumn<QVariant>("entryAtModel");
+    QTest::addColumn<bool>("otherStore");
+    QTest::addColumn<QStringList>("titles");
+    const QVariant ab = *RecordJson::encode(QList<ProjectItem>{storedProject("A"), storedProject("B")});
+    const QVariant c = *RecordJson::encode(QList<ProjectItem>{storedProject("C")});
+    const QVariant bad = QByteArray("[{\"id\":");
+    QTest::newRow("same entry") << ab << ab << false << QStringList{"A", "B"};
+    QTest::newRow("list rewritten since") << ab << c << false << QStringList{"C"};
+    QTest::newRow("entry removed since") << ab << QVariant() << false << QStringList{"My First Reel"};
+    QTest::newRow("undecodable entry") << bad << bad << false << QStringList{"My First Reel"};
+    QTest::newRow("decoded for another store") << ab << c << true << QStringList{"C"};
+}
+
+void tst_ProjectsViewModel::listDecodedAheadIsTheStoredOne()
+{
+    QFETCH(QVariant, entryAhead);
+    QFETCH(QVariant, entryAtModel);
+    QFETCH(bool, otherStore);
+    QFETCH(QStringList, titles);
+    KeyValueStore other(m_dir->filePath(QStringLiteral("other.db")));
+    KeyValueStore &ahead = otherStore ? other : *m_store;
+    ahead.setValue(ProjectsViewModel::storageKey, entryAhead);
+    ProjectsViewModel::startDecodingStoredList(ahead);
+    if (entryAtModel.isValid())
+        m_store->setValue(ProjectsViewModel::storageKey, entryAtModel);
+    else
+        m_store->remove(ProjectsViewModel::storageKey);
+
+    auto model = makeModel();
+    QStringList shown;
+    for (const ProjectItem &project : model->projects())
+        shown << project.title;
+    QCOMPARE(shown, titles);
+
+    // An undecodable entry is still kept before the first write replaces it.
+    model->createNewProject(AspectRatioMode::portrait9x16);
+    QCOMPARE(m_store->value(ProjectsViewModel::backupKey),
+             titles == QStringList{"My First Reel"} && entryAtModel.isValid() ? entryAtModel : QVariant());
+
+    // The decode ahead serves one model only: the next reads the store as it is now.
+    model.reset();
+    QCOMPARE(makeModel()->count(), int(titles.size()) + 1);
+}
+
 #include "tst_ProjectsViewModel.moc"

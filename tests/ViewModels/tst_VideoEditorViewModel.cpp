@@ -4,8 +4,10 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -141,6 +143,8 @@ private slots:
     void historyNotifications_data();
     void historyNotifications();
     void snapshotSharesUnchangedLists();
+    void historyMatchesWholeSnapshots_data();
+    void historyMatchesWholeSnapshots();
     void qmlBindsAndCallsSession();
     void qmlMadeSessionStartsLikeCpp_data();
     void qmlMadeSessionStartsLikeCpp();
@@ -372,7 +376,7 @@ void TestVideoEditorViewModel::operationEditUndoRedo()
     QCOMPARE(session.canRedo(), false);
     if (!records)
         return;
-    QCOMPARE(session.undoStack().size(), 1);
+    QCOMPARE(session.undoDepth(), 1);
 
     session.undo();
     QVERIFY2(session.project() == f.project,
@@ -412,8 +416,8 @@ void TestVideoEditorViewModel::walkBackAndForthThroughHistory()
         isUndo ? session.undo() : session.redo();
         const QByteArray where = "step " + QByteArray::number(i);
         QVERIFY2(session.project() == project, where.constData());
-        QVERIFY2(session.undoStack().size() == undoDepth, where.constData());
-        QVERIFY2(session.redoStack().size() == redoDepth, where.constData());
+        QVERIFY2(session.undoDepth() == undoDepth, where.constData());
+        QVERIFY2(session.redoDepth() == redoDepth, where.constData());
     }
 }
 
@@ -426,12 +430,12 @@ void TestVideoEditorViewModel::newEditAfterUndosDropsRedo()
     session.setAspectRatio(AspectRatioMode::square1x1);
     session.undo();
     session.undo();
-    QCOMPARE(session.redoStack().size(), 2);
+    QCOMPARE(session.redoDepth(), 2);
     session.splitSelectedClip();
 
     QCOMPARE(session.canRedo(), false);
-    QCOMPARE(session.undoStack().size(), 1);
-    QVERIFY(session.undoStack().constFirst() == f.project);
+    QCOMPARE(session.undoDepth(), 1);
+    QVERIFY(session.undoSnapshot(1) == f.project);
     QCOMPARE(session.project().clips.size(), 4);
     QCOMPARE(session.project().isMuted, false);
     QCOMPARE(session.project().aspectRatio, AspectRatioMode(AspectRatioMode::portrait9x16));
@@ -455,14 +459,14 @@ void TestVideoEditorViewModel::staleSelectionAfterUndoingAppend()
     session.splitSelectedClip();
     session.setSpeedForSelectedClip(1.5);
     QVERIFY(session.project() == f.project);
-    QCOMPARE(session.undoStack().size(), 0);
-    QCOMPARE(session.redoStack().size(), 1);
+    QCOMPARE(session.undoDepth(), 0);
+    QCOMPARE(session.redoDepth(), 1);
     QCOMPARE(session.selectedClipId(), appended);
 
     // Delete records, removes nothing and moves the selection to the last clip.
     session.deleteSelectedClip();
     QVERIFY(session.project() == f.project);
-    QCOMPARE(session.undoStack().size(), 1);
+    QCOMPARE(session.undoDepth(), 1);
     QCOMPARE(session.canRedo(), false);
     QCOMPARE(session.selectedClipId(), f.ids.value("C"));
 }
@@ -493,7 +497,7 @@ void TestVideoEditorViewModel::studioEditTravelsWithNextUndo()
         session.updateProjectWithoutRecording([&](ProjectItem &project) { project.captions = newCaptions; });
     }
     QCOMPARE(projectSpy.count(), 1);
-    QCOMPARE(session.undoStack().size(), 1);
+    QCOMPARE(session.undoDepth(), 1);
     ProjectItem mutedWithCaptions = muted;
     mutedWithCaptions.captions = newCaptions;
     QVERIFY(session.project() == mutedWithCaptions);
@@ -600,33 +604,138 @@ void TestVideoEditorViewModel::snapshotSharesUnchangedLists()
 
     // A project-wide edit copies no list at all.
     session.toggleMasterMute();
-    const ProjectItem &beforeMute = session.undoStack().constLast();
+    const ProjectItem beforeMute = session.undoSnapshot(1);
     QVERIFY(sameStorage(beforeMute.clips, session.project().clips));
     QVERIFY(sameStorage(beforeMute.overlays, session.project().overlays));
     QVERIFY(sameStorage(beforeMute.captions, session.project().captions));
     QVERIFY(sameStorage(beforeMute.colorGrading.masterCurvePoints, session.project().colorGrading.masterCurvePoints));
 
-    // A clip edit copies the clip list and nothing else.
+    // A clip edit changes the clip list and nothing else.
     session.setSpeedForSelectedClip(2);
-    const ProjectItem &beforeSpeed = session.undoStack().constLast();
+    const ProjectItem beforeSpeed = session.undoSnapshot(1);
     QVERIFY(!sameStorage(beforeSpeed.clips, session.project().clips));
     QVERIFY(sameStorage(beforeSpeed.overlays, session.project().overlays));
     QVERIFY(sameStorage(beforeSpeed.captions, session.project().captions));
     QVERIFY(sameStorage(beforeSpeed.colorGrading.redCurvePoints, session.project().colorGrading.redCurvePoints));
     QVERIFY(sameStorage(beforeSpeed.title, session.project().title));
 
-    // Undo and redo hand the very same storage back and forth.
-    const VideoClip *editedClips = session.project().clips.constData();
-    const VideoClip *snapshotClips = beforeSpeed.clips.constData();
+    // Undo and redo change the live clips in place: nothing is copied back and forth.
+    const VideoClip *liveClips = session.project().clips.constData();
     session.undo();
-    QCOMPARE(session.project().clips.constData(), snapshotClips);
+    QCOMPARE(session.project().clips.constData(), liveClips);
+    QVERIFY(session.project().clips == beforeSpeed.clips);
     session.redo();
-    QCOMPARE(session.project().clips.constData(), editedClips);
+    QCOMPARE(session.project().clips.constData(), liveClips);
 
     // A delete of an id that no clip has records, but copies nothing.
     session.setSelectedClipId(QUuid::createUuid());
     session.deleteSelectedClip();
-    QVERIFY(sameStorage(session.undoStack().constLast().clips, session.project().clips));
+    QVERIFY(sameStorage(session.undoSnapshot(1).clips, session.project().clips));
+}
+
+void TestVideoEditorViewModel::historyMatchesWholeSnapshots_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("seed 1") << 1u;
+    QTest::newRow("seed 2") << 2u;
+    QTest::newRow("seed 3") << 3u;
+}
+
+// A long random mix of recorded edits, undos, redos and unrecorded writes, checked step by
+// step against the plainest history there is: whole projects on two stacks.
+void TestVideoEditorViewModel::historyMatchesWholeSnapshots()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QList<VideoClip> clips;
+    for (const char *name : {"A", "B", "C", "D", "E", "F"})
+        clips.append(makeClip(name, 0, 4));
+    ProjectItem live = makeProject(clips);
+    VideoEditorViewModel session(live);
+    QList<ProjectItem> undos, redos;
+    const auto travel = [&](QList<ProjectItem> &from, QList<ProjectItem> &to) {
+        if (!from.isEmpty()) {
+            to.append(live);
+            live = from.takeLast();
+        }
+    };
+
+    for (int step = 0; step < 300; ++step) {
+        const QByteArray where = "step " + QByteArray::number(step);
+        const qsizetype depth = session.undoDepth();
+        const QList<VideoClip> &current = session.project().clips;
+        const auto someIndex = [&] { return qsizetype(random.bounded(int(current.size()))); };
+        const int choice = int(random.bounded(12));
+        switch (choice) {
+        case 0: session.splitSelectedClip(); break;
+        case 1: session.deleteSelectedClip(); break;
+        case 2: session.setSpeedForSelectedClip(0.5 + random.bounded(4)); break;
+        case 3: session.appendClip("new.mp4", "New", 2); break;
+        case 4: random.bounded(2) ? session.toggleMasterMute() : session.setAspectRatio(AspectRatioMode::square1x1); break;
+        case 5:
+            travel(undos, redos);
+            session.undo();
+            break;
+        case 6:
+            travel(redos, undos);
+            session.redo();
+            break;
+        case 7:
+            if (!current.isEmpty())
+                session.setSelectedClipId(current.at(someIndex()).id);
+            break;
+        case 8:
+            // A studio renames one clip in place.
+            if (!current.isEmpty()) {
+                const qsizetype index = someIndex();
+                const auto rename = [&](ProjectItem &project) { project.clips[index].title += "!"; };
+                rename(live);
+                session.updateProjectWithoutRecording(rename);
+            }
+            break;
+        case 9:
+            // A studio drops a clip, or all of them.
+            if (!current.isEmpty()) {
+                const qsizetype index = random.bounded(4) ? someIndex() : -1;
+                const auto drop = [&](ProjectItem &project) {
+                    index < 0 ? project.clips.clear() : project.clips.removeAt(index);
+                };
+                drop(live);
+                session.updateProjectWithoutRecording(drop);
+            }
+            break;
+        case 10: {
+            // A binding writes a whole project, its clips reversed.
+            ProjectItem written = session.project();
+            std::reverse(written.clips.begin(), written.clips.end());
+            live = written;
+            session.setProject(written);
+            break;
+        }
+        case 11: {
+            // A binding writes a whole project sharing the live clips.
+            ProjectItem written = session.project();
+            written.title += "?";
+            live = written;
+            session.setProject(written);
+            break;
+        }
+        }
+        // The operations that may record; whether one did shows in the depth.
+        if (choice <= 4 && session.undoDepth() == depth + 1) {
+            undos.append(live);
+            redos.clear();
+            live = session.project();
+        }
+
+        QVERIFY2(session.project() == live, where.constData());
+        QVERIFY2(session.undoDepth() == undos.size(), where.constData());
+        QVERIFY2(session.redoDepth() == redos.size(), where.constData());
+        for (qsizetype steps = 1; steps <= undos.size(); ++steps)
+            QVERIFY2(session.undoSnapshot(steps) == undos.at(undos.size() - steps), where.constData());
+        for (qsizetype steps = 1; steps <= redos.size(); ++steps)
+            QVERIFY2(session.redoSnapshot(steps) == redos.at(redos.size() - steps), where.constData());
+    }
 }
 
 void TestVideoEditorViewModel::qmlBindsAndCallsSession()
