@@ -76,14 +76,16 @@ void TestAutoCaptionsStudio::generatingWritesTheThreeLinesInOneUnrecordedChange(
     const ProjectItem before = projectWithCaptions({caption("Old one", 0, 500), caption("Old two", 500, 900)});
     VideoEditorViewModel session(before);
     session.toggleMasterMute(); // one recorded step, so the history is not empty
-    const QList<ProjectItem> history = session.undoStack();
+    const qsizetype depth = session.undoDepth();
+    const ProjectItem beforeMute = session.undoSnapshot(1);
     QSignalSpy changed(&session, &VideoEditorViewModel::projectChanged);
 
     AutoCaptionsStudioQml::generateCaptions(&session, style);
 
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(session.undoStack(), history);
-    QVERIFY(session.redoStack().isEmpty());
+    QCOMPARE(session.undoDepth(), depth);
+    QCOMPARE(session.undoSnapshot(1), beforeMute);
+    QCOMPARE(session.redoDepth(), 0);
     const QList<CaptionItem> &captions = session.project().captions;
     QCOMPARE(captions.size(), 3);
     const QStringList texts{"WELCOME TO QUIVENDA", "THE BEST VIDEO EDITOR", "ZERO ADS GUARANTEE"};

@@ -69,7 +69,8 @@ private slots:
 
         VideoEditorViewModel session(makeProject());
         session.toggleMasterMute(); // one recorded step, which the studio write must leave alone
-        const QList<ProjectItem> undoBefore = session.undoStack();
+        const qsizetype depthBefore = session.undoDepth();
+        const ProjectItem beforeMute = session.undoSnapshot(1);
         ProjectItem expected = session.project();
         expectedEdit(expected.colorGrading, value);
 
@@ -83,7 +84,8 @@ private slots:
         QCOMPARE(binding.property(property.constData()), value);
         QCOMPARE(projectChanges.size(), 1);
         QCOMPARE(gradingChanges.size(), 1);
-        QCOMPARE(session.undoStack(), undoBefore);
+        QCOMPARE(session.undoDepth(), depthBefore);
+        QCOMPARE(session.undoSnapshot(1), beforeMute);
         QVERIFY(!session.canRedo());
 
         // The same value again is no change at all.
