@@ -10,6 +10,8 @@
 #include "Platform/Vision/SelfieSegmentationModel.h"
 #include "Services/VisionSegmentationService.h"
 
+#include "Support/ProcessMemory.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -81,22 +83,6 @@ const QImage &photo(int megapixels, int kind = colour)
     return bitmap;
 }
 
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double statusMegabytes(const char *field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0)
-            return std::stod(line.substr(std::string(field).size() + 1)) / 1024.0;
-    }
-    return 0;
-}
-
 QCoro::Task<> collect(Image image, std::optional<Result<Image>> &into)
 {
     auto work = VisionSegmentationService::shared().removeBackground(std::move(image));
@@ -115,7 +101,7 @@ bool cutOut(const QImage &bitmap)
 void reportMemory(benchmark::State &state, const QImage &bitmap, double baseMegabytes)
 {
     state.counters["base_MB"] = baseMegabytes;
-    state.counters["peak_MB"] = statusMegabytes("VmHWM:");
+    state.counters["peak_MB"] = ProcessMemory::statusMegabytes("VmHWM:");
     state.counters["photo_MB"] = double(bitmap.sizeInBytes()) / (1024 * 1024);
     state.counters["megapixels"] = double(bitmap.width()) * bitmap.height() / 1e6;
 }
@@ -127,8 +113,8 @@ void removeBackgroundWarm(benchmark::State &state)
         state.SkipWithError("the cut-out failed");
         return;
     }
-    resetPeakMemory();
-    const double base = statusMegabytes("VmRSS:");
+    ProcessMemory::resetPeak();
+    const double base = ProcessMemory::statusMegabytes("VmRSS:");
     for (auto _ : state)
         benchmark::DoNotOptimize(cutOut(bitmap));
     reportMemory(state, bitmap, base);
@@ -137,8 +123,8 @@ void removeBackgroundWarm(benchmark::State &state)
 void removeBackgroundCold(benchmark::State &state)
 {
     const QImage &bitmap = photo(int(state.range(0)));
-    resetPeakMemory();
-    const double base = statusMegabytes("VmRSS:");
+    ProcessMemory::resetPeak();
+    const double base = ProcessMemory::statusMegabytes("VmRSS:");
     for (auto _ : state) {
         state.PauseTiming();
         SelfieSegmentationModel::shared().releaseIdleNetworks();

@@ -17,6 +17,7 @@
 #include "Platform/Store/KeyValueStore.h"
 #include "Services/SpeechCaptionEngine.h"
 #include "Support/MediaFixtures.h"
+#include "Support/ProcessMemory.h"
 #include "Support/SpeechFixtures.h"
 
 #include <QCoreApplication>
@@ -125,21 +126,6 @@ Recognised recognise(const QString &path)
     return result;
 }
 
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double statusMegabytes(const char *field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::stod(line.substr(std::string(field).size())) / 1024;
-    return 0;
-}
-
 void sentences(benchmark::State &state, const QString &voice, const QStringList &chosen)
 {
     QStringList files;
@@ -214,12 +200,12 @@ void longFile(benchmark::State &state)
 {
     const int repeats = int(state.range(0));
     const QString path = passageMovie(repeats);
-    const double baseMegabytes = statusMegabytes("VmRSS:");
-    resetPeakMemory();
+    const double baseMegabytes = ProcessMemory::statusMegabytes("VmRSS:");
+    ProcessMemory::resetPeak();
     Recognised result;
     for (auto _ : state)
         result = recognise(path);
-    state.counters["peak_MB"] = statusMegabytes("VmHWM:");
+    state.counters["peak_MB"] = ProcessMemory::statusMegabytes("VmHWM:");
     state.counters["base_MB"] = baseMegabytes;
     QStringList reference;
     for (int i = 0; i < repeats; ++i)
