@@ -49,11 +49,11 @@ class TestExportSheetViewModel : public QObject
 
     void setOnline(bool online)
     {
-        QSignalSpy spy(m_manager.get(), &AdMobManager::isOnlineChanged);
         m_manager->pathMonitor().setForcedStatus(online ? NetworkPath::Status::satisfied
                                                         : NetworkPath::Status::unsatisfied);
-        QVERIFY(spy.wait(5000));
-        QCOMPARE(m_manager->isOnline(), online);
+        // Wait for this status, not for any change: the monitor's first real reading may
+        // still be on its way and arrive before the forced one.
+        QTRY_COMPARE_WITH_TIMEOUT(m_manager->isOnline(), online, 5000);
     }
 
     // Both preloads of a shown sheet, finished.
