@@ -4,8 +4,8 @@ module can read.
 
 OpenCV here reads ONNX but not TFLite, and the converters on PyPI are out of reach, so
 the TFLite flatbuffer is read directly with the flatbuffers runtime (field slots as in
-TensorFlow Lite's schema.fbs). Only the operators that small image-segmentation models
-use are handled; anything else stops the conversion with a message instead of writing
+TensorFlow Lite's schema.fbs). Only the operators that small image-segmentation and
+detection models use are handled; anything else stops the conversion with a message instead of writing
 a model that would compute something different.
 
 Layout: TFLite works in NHWC, ONNX (and OpenCV) in NCHW. The ONNX graph's input is
@@ -28,8 +28,8 @@ from onnx import TensorProto, helper, numpy_helper
 
 # BuiltinOperator codes used below.
 ADD, AVERAGE_POOL_2D, CONCATENATION, CONV_2D, DEPTHWISE_CONV_2D = 0, 1, 2, 3, 4
-DEQUANTIZE, LOGISTIC, MUL, RELU, RELU6, RESHAPE, RESIZE_BILINEAR = 6, 14, 18, 19, 21, 22, 23
-CUSTOM, HARD_SWISH = 32, 117
+DEQUANTIZE, LOGISTIC, MAX_POOL_2D, MUL, RELU, RELU6, RESHAPE, RESIZE_BILINEAR = 6, 14, 17, 18, 19, 21, 22, 23
+CUSTOM, PAD, HARD_SWISH = 32, 34, 117
 # TensorType codes.
 FLOAT32, FLOAT16, INT32 = 0, 1, 2
 # ActivationFunctionType codes.
@@ -121,7 +121,7 @@ def same_padding(in_size, kernel, stride, dilation=1):
 
 
 class Converter:
-    def __init__(self, model, input_name, output_name):
+    def __init__(self, model, input_name, output_names):
         self.m = model
         self.nodes = []
         self.initializers = []
@@ -129,7 +129,7 @@ class Converter:
         self.constants = {}
         self.counter = 0
         self.input_name = input_name
-        self.output_name = output_name
+        self.output_names = output_names
 
     def fresh(self, base):
         self.counter += 1
@@ -251,7 +251,7 @@ class Converter:
                       name, kernel_shape=[int(kh), int(kw)], strides=[stride_h, stride_w], pads=pads)
         self.bind(op["outputs"][0], y)
 
-    def convert_pool(self, op):
+    def convert_pool(self, op, onnx_op):
         o = op["options"]
         x = op["inputs"][0]
         padding = scalar(o, 0, N.Int8Flags)
@@ -259,11 +259,14 @@ class Converter:
         kernel = [scalar(o, 4, N.Int32Flags, 1), scalar(o, 3, N.Int32Flags, 1)]
         _, _, h, w = self.nchw_shape(x)
         name = self.m.tensors[op["outputs"][0]]["name"]
-        if kernel == [h, w] and padding == 1:
+        pads = self.conv_pads(x, kernel, strides, [1, 1], padding)
+        if onnx_op == "AveragePool" and kernel == [h, w] and padding == 1:
             y = self.node("GlobalAveragePool", [self.value(x)], name)
-        else:
+        elif onnx_op == "AveragePool":
             y = self.node("AveragePool", [self.value(x)], name, kernel_shape=kernel, strides=strides,
-                          pads=self.conv_pads(x, kernel, strides, [1, 1], padding), count_include_pad=0)
+                          pads=pads, count_include_pad=0)
+        else:
+            y = self.node("MaxPool", [self.value(x)], name, kernel_shape=kernel, strides=strides, pads=pads)
         self.bind(op["outputs"][0], self.activation(y, scalar(o, 5, N.Int8Flags), name))
 
     def convert_binary(self, op, onnx_op):
@@ -284,6 +287,31 @@ class Converter:
                       mode="linear", coordinate_transformation_mode=mode)
         self.bind(op["outputs"][0], y)
 
+    def convert_pad(self, op):
+        # Zero padding; TFLite's paddings are [[before, after]] per NHWC axis.
+        paddings = self.m.constant(op["inputs"][1])
+        if paddings is None:
+            raise ConversionError("PAD with computed paddings is not handled")
+        paddings = paddings.reshape(-1, 2)
+        if len(paddings) == 4:
+            paddings = paddings[[0, 3, 1, 2]]
+        pads = np.concatenate([paddings[:, 0], paddings[:, 1]]).astype(np.int64)
+        name = self.m.tensors[op["outputs"][0]]["name"]
+        self.bind(op["outputs"][0], self.node("Pad", [self.value(op["inputs"][0]), self.const(pads, name + "_pads")],
+                                              name, mode="constant"))
+
+    def convert_reshape(self, op):
+        # The TFLite shape is over NHWC order: go back to it before reshaping.
+        x = op["inputs"][0]
+        name = self.m.tensors[op["outputs"][0]]["name"]
+        y = self.value(x)
+        if len(self.m.tensors[x]["shape"]) == 4:
+            y = self.node("Transpose", [y], name + "_nhwc", perm=[0, 2, 3, 1])
+        shape = np.array(self.m.tensors[op["outputs"][0]]["shape"], dtype=np.int64)
+        if len(shape) == 4:
+            raise ConversionError("RESHAPE to four dimensions is not handled")
+        self.bind(op["outputs"][0], self.node("Reshape", [y, self.const(shape, name + "_shape")], name))
+
     def convert_hard_swish(self, op):
         x = self.value(op["inputs"][0])
         name = self.m.tensors[op["outputs"][0]]["name"]
@@ -293,8 +321,9 @@ class Converter:
         self.bind(op["outputs"][0], self.node("Mul", [x, gate], name))
 
     def convert(self):
-        if len(self.m.inputs) != 1 or len(self.m.outputs) != 1:
-            raise ConversionError("expected one input and one output")
+        if len(self.m.inputs) != 1 or len(self.m.outputs) != len(self.output_names):
+            raise ConversionError(f"expected one input and {len(self.output_names)} outputs, found "
+                                  f"{len(self.m.inputs)} and {len(self.m.outputs)}")
         self.names[self.m.inputs[0]] = self.input_name
         for op in self.m.operators:
             code, custom = op["opcode"]
@@ -309,7 +338,13 @@ class Converter:
             elif code == DEPTHWISE_CONV_2D:
                 self.convert_conv(op, depthwise=True)
             elif code == AVERAGE_POOL_2D:
-                self.convert_pool(op)
+                self.convert_pool(op, "AveragePool")
+            elif code == MAX_POOL_2D:
+                self.convert_pool(op, "MaxPool")
+            elif code == PAD:
+                self.convert_pad(op)
+            elif code == RESHAPE:
+                self.convert_reshape(op)
             elif code == ADD:
                 self.convert_binary(op, "Add")
             elif code == MUL:
@@ -329,14 +364,15 @@ class Converter:
             else:
                 raise ConversionError(f"operator {custom or code} is not handled")
 
-        self.rename(self.names[self.m.outputs[0]], self.output_name)
+        outputs = []
+        for index, name in zip(self.m.outputs, self.output_names):
+            self.rename(self.names[index], name)
+            outputs.append(helper.make_tensor_value_info(name, TensorProto.FLOAT, self.nchw_shape(index)))
         in_shape = self.nchw_shape(self.m.inputs[0])
-        out_shape = self.nchw_shape(self.m.outputs[0])
         graph = helper.make_graph(
-            self.nodes, "segmentation",
+            self.nodes, "model",
             [helper.make_tensor_value_info(self.input_name, TensorProto.FLOAT, in_shape)],
-            [helper.make_tensor_value_info(self.output_name, TensorProto.FLOAT, out_shape)],
-            self.initializers)
+            outputs, self.initializers)
         model = helper.make_model(graph, producer_name="quivenda-tflite-to-onnx",
                                   opset_imports=[helper.make_opsetid("", 13)])
         model.ir_version = 7
@@ -356,12 +392,13 @@ def main():
     parser.add_argument("tflite")
     parser.add_argument("onnx")
     parser.add_argument("--input-name", default="image")
-    parser.add_argument("--output-name", default="mask")
+    parser.add_argument("--output-name", action="append", dest="output_names",
+                        help="name of each output in order (default: one output called mask)")
     args = parser.parse_args()
     try:
         with open(args.tflite, "rb") as f:
             model = TfliteModel(f.read())
-        converted = Converter(model, args.input_name, args.output_name).convert()
+        converted = Converter(model, args.input_name, args.output_names or ["mask"]).convert()
     except ConversionError as error:
         print(f"tflite_to_onnx: {args.tflite}: {error}", file=sys.stderr)
         return 1

@@ -39,12 +39,14 @@ cv::Rect scaledRect(const cv::Rect &r, double factor, const cv::Point &offset)
 
 PersonDetector &PersonDetector::shared()
 {
-    static PersonDetector detector(frontalFaceResource, profileFaceResource);
+    static PersonDetector detector(FaceDetectionModel::shared(), frontalFaceResource, profileFaceResource);
     return detector;
 }
 
-PersonDetector::PersonDetector(const QString &frontalFacePath, const QString &profileFacePath)
+PersonDetector::PersonDetector(FaceDetectionModel &faceModel, const QString &frontalFacePath,
+                               const QString &profileFacePath)
     : m_bodies(std::make_unique<cv::HOGDescriptor>()),
+      m_faceModel(faceModel),
       m_frontalFaces(readCascade(frontalFacePath)),
       m_profileFaces(readCascade(profileFacePath))
 {
@@ -82,7 +84,19 @@ std::vector<PersonDetector::Detection> PersonDetector::bodies(const cv::Mat &gra
     return found;
 }
 
-std::vector<PersonDetector::Detection> PersonDetector::faces(const cv::Mat &gray, int minimumSide) const
+std::variant<std::vector<PersonDetector::Detection>, ErrorValue>
+PersonDetector::modelFaces(const cv::Mat &rgb, const cv::Rect &region) const
+{
+    auto outcome = m_faceModel.faces(rgb, region);
+    if (auto *error = std::get_if<ErrorValue>(&outcome))
+        return *error;
+    std::vector<Detection> found;
+    for (const auto &face : std::get<std::vector<FaceDetectionModel::Face>>(outcome))
+        found.push_back({face.box, Detection::Cue::face, face.score});
+    return found;
+}
+
+std::vector<PersonDetector::Detection> PersonDetector::cascadeFaces(const cv::Mat &gray, int minimumSide) const
 {
     std::vector<Detection> found;
     if (!hasFaceCascades() || gray.empty())

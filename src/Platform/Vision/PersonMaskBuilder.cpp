@@ -6,15 +6,21 @@
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace {
 
 using Cue = PersonDetector::Detection::Cue;
 
-// The detectors look at smaller copies: the body detector at a size where people a fifth
-// of the photo's height fill its window, the face cascades (slower per pixel) smaller.
+// The body detector looks at a smaller copy, where people a fifth of the photo's height
+// fill its window.
 constexpr int detectionSide = 640;
-constexpr int faceSide = 400;
+// Blobs of the whole-photo mask looked at closer: at most this many, the largest, and
+// only those under this share of the photo's height (larger ones the first look saw).
+constexpr int closerLooks = 6;
+constexpr double closerLookLargest = 0.6;
+// The face cascades, slower per pixel, look at a smaller copy still.
+constexpr int cascadeSide = 400;
 constexpr int smallestAnalysisSide = 512;
 // A person the eye takes for a subject is at least this share of the photo's height.
 constexpr double smallestPersonShare = 0.05;
@@ -216,12 +222,6 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         const cv::Mat upright = ImageOrientations::upright(*stored, orientation);
         const cv::Rect frame(0, 0, upright.cols, upright.rows);
 
-        // The whole photo at the model's input: its blobs point the detectors at people
-        // too small for them to find in the whole picture.
-        auto wholeOutcome = segmentCrop(upright, frame);
-        if (auto *error = std::get_if<ErrorValue>(&wholeOutcome))
-            return *error;
-
         cv::Mat gray;
         cv::cvtColor(upright, gray, cv::COLOR_RGB2GRAY);
         const double detectionScale = std::min(1.0, double(detectionSide) / std::max(gray.cols, gray.rows));
@@ -231,37 +231,76 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         const cv::Rect detectionFrame(0, 0, detection.cols, detection.rows);
         const int smallestPerson = int(smallestPersonShare * detection.rows);
 
-        std::vector<PersonDetector::Detection> found
-            = m_detector.bodies(detection, detectionFrame, 1.0);
-        cv::Mat faceImage;
-        const double faceScale = double(faceSide) / std::max(detection.cols, detection.rows);
-        if (faceScale < 1.0)
-            cv::resize(detection, faceImage, cv::Size(), faceScale, faceScale, cv::INTER_AREA);
-        else
-            faceImage = detection;
-        for (auto face : m_detector.faces(faceImage, std::max(12, int(smallestPersonShare * faceImage.rows / 1.5)))) {
-            face.box = scaled(face.box, double(detection.cols) / faceImage.cols);
+        // Four looks at the whole photo, side by side: the segmentation at the model's
+        // input, whose blobs point the detectors at people too small for them in the whole
+        // picture; the body detector; the face model; and the face cascades.
+        auto wholeLook = std::async(std::launch::async, [&] { return segmentCrop(upright, frame); });
+        auto bodyLook = std::async(std::launch::async, [&] {
+            return m_detector.bodies(detection, detectionFrame, 1.0);
+        });
+        auto cascadeLook = std::async(std::launch::async, [&] {
+            cv::Mat small = detection;
+            const double scale = double(cascadeSide) / std::max(detection.cols, detection.rows);
+            if (scale < 1.0)
+                cv::resize(detection, small, cv::Size(), scale, scale, cv::INTER_AREA);
+            auto faces = m_detector.cascadeFaces(small, std::max(12, int(smallestPersonShare * small.rows / 1.5)));
+            for (auto &face : faces)
+                face.box = scaled(face.box, double(detection.cols) / small.cols);
+            return faces;
+        });
+        auto faceOutcome = m_detector.modelFaces(upright, frame);
+        auto wholeOutcome = wholeLook.get();
+        std::vector<PersonDetector::Detection> found = bodyLook.get();
+        const auto cascadeFound = cascadeLook.get();
+        found.insert(found.end(), cascadeFound.begin(), cascadeFound.end());
+        if (auto *error = std::get_if<ErrorValue>(&wholeOutcome))
+            return *error;
+        if (auto *error = std::get_if<ErrorValue>(&faceOutcome))
+            return *error;
+        // Detections are kept in the detection image's pixels.
+        for (auto face : std::get<std::vector<PersonDetector::Detection>>(faceOutcome)) {
+            face.box = scaled(face.box, detectionScale);
             found.push_back(face);
         }
 
-        // People the whole-photo pass saw but the detectors, at this scale, did not.
+        // People the whole-photo pass saw but the detectors, at this scale, did not: each
+        // blob of a person's size is looked at again closer, by both detectors.
         cv::Mat blobs;
         cv::Mat wholeSmall;
         cv::resize(std::get<cv::Mat>(wholeOutcome), wholeSmall, detection.size(), 0, 0, cv::INTER_AREA);
         cv::Mat labels, stats, centroids;
         cv::compare(wholeSmall, 0.5, blobs, cv::CMP_GT);
         const int count = cv::connectedComponentsWithStats(blobs, labels, stats, centroids, 8);
-        std::vector<cv::Rect> wholeBlobs;
+        std::vector<cv::Rect> wholeBlobs, closer;
         for (int k = 1; k < count; ++k) {
             const cv::Rect blob(stats.at<int>(k, cv::CC_STAT_LEFT), stats.at<int>(k, cv::CC_STAT_TOP),
                                 stats.at<int>(k, cv::CC_STAT_WIDTH), stats.at<int>(k, cv::CC_STAT_HEIGHT));
             wholeBlobs.push_back(scaled(blob, 1.0 / detectionScale) & frame);
-            if (blob.height < smallestPerson || blob.height > detection.rows / 3)
-                continue;
-            // The body detector's window holds a person about 100 pixels tall.
-            const double zoom = std::clamp(100.0 / blob.height, 1.0, 4.0);
-            const auto near = m_detector.bodies(detection, grown(blob, 0.6), zoom);
-            found.insert(found.end(), near.begin(), near.end());
+            if (blob.height >= smallestPerson && blob.height <= detection.rows * closerLookLargest)
+                closer.push_back(blob);
+        }
+        std::sort(closer.begin(), closer.end(), [](const cv::Rect &a, const cv::Rect &b) { return a.area() > b.area(); });
+        closer.resize(std::min(closer.size(), size_t(closerLooks)));
+        std::vector<std::vector<PersonDetector::Detection>> nearBodies(closer.size());
+        std::vector<std::variant<std::vector<PersonDetector::Detection>, ErrorValue>> nearFaces(closer.size());
+        cv::parallel_for_(cv::Range(0, int(closer.size())), [&](const cv::Range &range) {
+            for (int k = range.start; k < range.end; ++k) {
+                const cv::Rect &blob = closer[size_t(k)];
+                // The body detector's window holds a person about 100 pixels tall.
+                const double zoom = std::clamp(100.0 / blob.height, 1.0, 4.0);
+                if (blob.height <= detection.rows / 3)
+                    nearBodies[size_t(k)] = m_detector.bodies(detection, grown(blob, 0.6), zoom);
+                nearFaces[size_t(k)] = m_detector.modelFaces(upright, scaled(grown(blob, 0.1), 1.0 / detectionScale) & frame);
+            }
+        });
+        for (size_t k = 0; k < closer.size(); ++k) {
+            found.insert(found.end(), nearBodies[k].begin(), nearBodies[k].end());
+            if (auto *error = std::get_if<ErrorValue>(&nearFaces[k]))
+                return *error;
+            for (auto face : std::get<std::vector<PersonDetector::Detection>>(nearFaces[k])) {
+                face.box = scaled(face.box, detectionScale);
+                found.push_back(face);
+            }
         }
 
         // Candidates in the analysis image's pixels; one per person where boxes overlap.
@@ -269,7 +308,8 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         std::vector<cv::Rect> faceBoxes;
         for (const auto &detected : found) {
             const cv::Rect box = scaled(detected.box, 1.0 / detectionScale);
-            Person person{detected.cue == Cue::face ? bodyBelowFace(box) & frame : box & frame, detected.cue};
+            Person person{detected.cue == Cue::face ? bodyBelowFace(box) & frame : box & frame, detected.cue,
+                          detected.score};
             if (detected.cue == Cue::face)
                 faceBoxes.push_back(box);
             if (person.box.height < smallestPersonShare * upright.rows / (detected.cue == Cue::face ? 2 : 1))
@@ -278,6 +318,7 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             for (auto &other : candidates) {
                 if (other.cue == person.cue && overlapShare(other.box, person.box) > 0.6) {
                     other.box |= person.box;
+                    other.score = std::max(other.score, person.score);
                     merged = true;
                     break;
                 }

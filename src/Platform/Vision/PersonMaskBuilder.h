@@ -23,6 +23,8 @@ public:
     {
         cv::Rect box;
         PersonDetector::Detection::Cue cue = PersonDetector::Detection::Cue::body;
+        // The best detector confidence among the detections merged into this person.
+        double score = 0;
         // Mean person probability of the crop's mask inside the box, and over the face
         // for people found by their face.
         double coverage = 0;

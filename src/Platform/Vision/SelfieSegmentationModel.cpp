@@ -2,15 +2,8 @@
 
 #include "ImageRequestHandler.h"
 
-#include <QFile>
-#include <opencv2/core.hpp>
 #include <opencv2/dnn.hpp>
 #include <opencv2/imgproc.hpp>
-
-struct SelfieSegmentationModel::Network
-{
-    cv::dnn::Net net;
-};
 
 namespace {
 
@@ -71,7 +64,11 @@ std::optional<cv::Mat> SelfieSegmentationModel::modelInput(const QImage &bitmap)
     return rgb;
 }
 
-SelfieSegmentationModel::SelfieSegmentationModel(QString path) : m_path(std::move(path)) {}
+SelfieSegmentationModel::SelfieSegmentationModel(QString path)
+    : m_networks(std::move(path), QStringLiteral("person segmentation model"))
+{
+}
+
 SelfieSegmentationModel::~SelfieSegmentationModel() = default;
 
 SelfieSegmentationModel &SelfieSegmentationModel::shared()
@@ -80,51 +77,9 @@ SelfieSegmentationModel &SelfieSegmentationModel::shared()
     return model;
 }
 
-std::variant<std::unique_ptr<SelfieSegmentationModel::Network>, ErrorValue> SelfieSegmentationModel::takeNetwork()
-{
-    QByteArray model;
-    {
-        std::lock_guard lock(m_mutex);
-        if (!m_idle.empty()) {
-            auto network = std::move(m_idle.back());
-            m_idle.pop_back();
-            return network;
-        }
-        if (!m_modelRead) {
-            QFile file(m_path);
-            if (file.open(QIODevice::ReadOnly))
-                m_model = file.readAll();
-            m_modelRead = true;
-        }
-        model = m_model;
-    }
-    if (model.isEmpty())
-        return visionError(ImageRequestHandler::modelUnavailable,
-                           QStringLiteral("The person segmentation model is not part of this build."));
-    try {
-        auto network = std::make_unique<Network>();
-        network->net = cv::dnn::readNetFromONNX(model.constData(), size_t(model.size()));
-        if (network->net.empty())
-            return visionError(ImageRequestHandler::modelUnreadable,
-                               QStringLiteral("OpenCV could not read the person segmentation model."));
-        network->net.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
-        network->net.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
-        return network;
-    } catch (const cv::Exception &error) {
-        return visionError(ImageRequestHandler::modelUnreadable, QString::fromStdString(error.what()));
-    }
-}
-
-void SelfieSegmentationModel::giveBack(std::unique_ptr<Network> network)
-{
-    std::lock_guard lock(m_mutex);
-    m_idle.push_back(std::move(network));
-}
-
 void SelfieSegmentationModel::releaseIdleNetworks()
 {
-    std::lock_guard lock(m_mutex);
-    m_idle.clear();
+    m_networks.releaseIdle();
 }
 
 std::variant<QImage, ErrorValue> SelfieSegmentationModel::segment(const QImage &bitmap)
@@ -153,21 +108,19 @@ std::variant<cv::Mat, ErrorValue> SelfieSegmentationModel::probabilities(const c
 {
     if (rgb.empty() || rgb.type() != CV_8UC3 || rgb.cols != inputSide || rgb.rows != inputSide)
         return visionError(ImageRequestHandler::invalidImage, QStringLiteral("The image could not be read."));
-    auto taken = takeNetwork();
+    auto taken = m_networks.take();
     if (auto *error = std::get_if<ErrorValue>(&taken))
         return *error;
-    auto network = std::move(std::get<std::unique_ptr<Network>>(taken));
+    auto &network = std::get<DnnNetworkPool::Lease>(taken);
 
     try {
         // The model takes RGB in [0, 1], NCHW, and gives a person probability per pixel.
-        network->net.setInput(cv::dnn::blobFromImage(rgb, 1.0 / 255.0));
-        const cv::Mat output = network->net.forward();
+        network.net().setInput(cv::dnn::blobFromImage(rgb, 1.0 / 255.0));
+        const cv::Mat output = network.net().forward();
         if (output.total() != size_t(inputSide) * inputSide)
             return visionError(ImageRequestHandler::inferenceFailed,
                                QStringLiteral("The person segmentation model gave an output of an unexpected size."));
-        cv::Mat probability = cv::Mat(inputSide, inputSide, CV_32F, const_cast<float *>(output.ptr<float>())).clone();
-        giveBack(std::move(network));
-        return probability;
+        return cv::Mat(inputSide, inputSide, CV_32F, const_cast<float *>(output.ptr<float>())).clone();
     } catch (const cv::Exception &error) {
         return visionError(ImageRequestHandler::inferenceFailed, QString::fromStdString(error.what()));
     }

@@ -1,22 +1,15 @@
 #pragma once
 
+#include "DnnNetworkPool.h"
 #include "Utils/ErrorValue.h"
 
-#include <QByteArray>
 #include <QImage>
-#include <QSize>
-#include <memory>
 #include <opencv2/core.hpp>
-#include <mutex>
 #include <optional>
 #include <variant>
-#include <vector>
 
-// MediaPipe's selfie segmentation model, embedded as ONNX, run with OpenCV's DNN module.
-// One OpenCV network must not run two inferences at once, so loaded networks are kept in
-// a pool: a call takes an idle one or loads another (a few milliseconds), and gives it
-// back afterwards. Concurrent calls therefore run side by side, and later calls find a
-// warm network.
+// MediaPipe's selfie segmentation model, embedded as ONNX, run with OpenCV's DNN module
+// from a pool of networks, so that concurrent calls run side by side.
 class SelfieSegmentationModel
 {
 public:
@@ -48,13 +41,5 @@ public:
     void releaseIdleNetworks();
 
 private:
-    struct Network;
-    std::variant<std::unique_ptr<Network>, ErrorValue> takeNetwork();
-    void giveBack(std::unique_ptr<Network> network);
-
-    const QString m_path;
-    std::mutex m_mutex;
-    bool m_modelRead = false;
-    QByteArray m_model;
-    std::vector<std::unique_ptr<Network>> m_idle;
+    DnnNetworkPool m_networks;
 };

@@ -1,13 +1,16 @@
-# Person segmentation runs MediaPipe's selfie segmentation model with OpenCV's DNN module.
-# The model comes from the npm package at a pinned version, is checked against its
-# SHA-256, converted from TFLite to ONNX by tools/tflite_to_onnx.py and embedded as a
-# Qt resource next to its licence notice.
+# People are found and cut out with two MediaPipe models run by OpenCV's DNN module: the
+# full-range face detector and the selfie segmentation model. Each comes from its npm
+# package at a pinned version, is checked against its SHA-256, converted from TFLite to
+# ONNX by tools/tflite_to_onnx.py and embedded as a Qt resource, with one licence notice
+# for both.
 # GLOBAL: the tests and benchmarks link these through quivenda_core from other folders.
 find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc dnn objdetect GLOBAL)
 target_link_libraries(quivenda_core PUBLIC opencv_core opencv_imgproc opencv_dnn opencv_objdetect)
+target_include_directories(quivenda_core SYSTEM PUBLIC ${OpenCV_INCLUDE_DIRS})
 
-# People are found with OpenCV's HOG body detector (built in) and two of its trained face
-# cascades from Debian's opencv-data, embedded (each file carries its licence).
+# OpenCV's built-in HOG detector finds whole bodies, and two of its trained face cascades
+# from Debian's opencv-data, embedded (each file carries its licence), find faces the
+# model misses.
 find_file(vision_frontal_face haarcascade_frontalface_alt2.xml
           PATHS /usr/share/opencv4/haarcascades /usr/share/opencv/haarcascades NO_DEFAULT_PATH)
 find_file(vision_profile_face lbpcascade_profileface.xml
@@ -20,14 +23,8 @@ set_source_files_properties("${vision_profile_face}" PROPERTIES QT_RESOURCE_ALIA
 qt_add_resources(quivenda_core quivenda_vision_cascades
   PREFIX "/Quivenda/Platform/Vision"
   FILES "${vision_frontal_face}" "${vision_profile_face}")
-target_include_directories(quivenda_core SYSTEM PUBLIC ${OpenCV_INCLUDE_DIRS})
 
-option(QUIVENDA_VISION_MODEL "Embed the person segmentation model (fetched from npm at build time)" ON)
-
-set(vision_model_package "@mediapipe/selfie_segmentation")
-set(vision_model_version "0.1.1675465747")
-set(vision_model_sha256 "7767b33eaa68990ee06c28bbb89f39a13a47ebb07ff0f1fd4947d9e817bb9bf9")
-set(vision_license "${CMAKE_CURRENT_SOURCE_DIR}/Platform/Vision/SelfieSegmentationModel-LICENSE.txt")
+option(QUIVENDA_VISION_MODEL "Embed the person detection and segmentation models (fetched from npm at build time)" ON)
 
 if(QUIVENDA_VISION_MODEL)
   # Debian's interpreter carries python3-onnx; a python3 earlier on PATH (pyenv) may not.
@@ -44,38 +41,56 @@ if(QUIVENDA_VISION_MODEL)
   endif()
 
   set(vision_model_dir "${CMAKE_CURRENT_BINARY_DIR}/vision-model")
-  set(vision_tarball "${vision_model_dir}/selfie_segmentation-${vision_model_version}.tgz")
-  set(vision_tflite "${vision_model_dir}/package/selfie_segmentation.tflite")
-  set(vision_onnx "${vision_model_dir}/selfie_segmentation.onnx")
   set(vision_converter "${PROJECT_SOURCE_DIR}/tools/tflite_to_onnx.py")
 
-  add_custom_command(
-    OUTPUT "${vision_tarball}"
-    COMMAND ${CMAKE_COMMAND} -DPACKAGE=${vision_model_package}@${vision_model_version}
-            -DSHA256=${vision_model_sha256} -DDESTINATION=${vision_tarball}
-            -P "${PROJECT_SOURCE_DIR}/tools/FetchNpmTarball.cmake"
-    DEPENDS "${PROJECT_SOURCE_DIR}/tools/FetchNpmTarball.cmake"
-    COMMENT "Fetching ${vision_model_package}@${vision_model_version} from npm"
-    VERBATIM)
-  add_custom_command(
-    OUTPUT "${vision_tflite}"
-    COMMAND ${CMAKE_COMMAND} -E tar xzf "${vision_tarball}" package/selfie_segmentation.tflite
-    COMMAND ${CMAKE_COMMAND} -E touch "${vision_tflite}"
-    WORKING_DIRECTORY "${vision_model_dir}"
-    DEPENDS "${vision_tarball}"
-    VERBATIM)
-  add_custom_command(
-    OUTPUT "${vision_onnx}"
-    COMMAND ${QUIVENDA_PYTHON3} "${vision_converter}" "${vision_tflite}" "${vision_onnx}"
-    DEPENDS "${vision_tflite}" "${vision_converter}"
-    COMMENT "Converting the selfie segmentation model to ONNX"
-    VERBATIM)
+  # vision_model(<onnx name> <npm package> <version> <tarball SHA-256> <tflite in the package>
+  #              <output names...>): fetches, checks and converts one model into
+  #              vision_model_dir/<onnx name>, appended to vision_models.
+  function(vision_model onnx_name package version sha256 tflite)
+    string(REGEX REPLACE "^@[^/]*/" "" short "${package}")
+    set(tarball "${vision_model_dir}/${short}-${version}.tgz")
+    set(extracted "${vision_model_dir}/${short}-${version}/package/${tflite}")
+    set(onnx "${vision_model_dir}/${onnx_name}")
+    set(output_flags "")
+    foreach(output IN LISTS ARGN)
+      list(APPEND output_flags --output-name ${output})
+    endforeach()
+    add_custom_command(
+      OUTPUT "${tarball}"
+      COMMAND ${CMAKE_COMMAND} -DPACKAGE=${package}@${version} -DSHA256=${sha256} -DDESTINATION=${tarball}
+              -P "${PROJECT_SOURCE_DIR}/tools/FetchNpmTarball.cmake"
+      DEPENDS "${PROJECT_SOURCE_DIR}/tools/FetchNpmTarball.cmake"
+      COMMENT "Fetching ${package}@${version} from npm"
+      VERBATIM)
+    add_custom_command(
+      OUTPUT "${extracted}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${vision_model_dir}/${short}-${version}"
+      COMMAND ${CMAKE_COMMAND} -E chdir "${vision_model_dir}/${short}-${version}"
+              ${CMAKE_COMMAND} -E tar xzf "${tarball}" "package/${tflite}"
+      COMMAND ${CMAKE_COMMAND} -E touch "${extracted}"
+      DEPENDS "${tarball}"
+      VERBATIM)
+    add_custom_command(
+      OUTPUT "${onnx}"
+      COMMAND ${QUIVENDA_PYTHON3} "${vision_converter}" "${extracted}" "${onnx}" ${output_flags}
+      DEPENDS "${extracted}" "${vision_converter}"
+      COMMENT "Converting ${tflite} to ONNX"
+      VERBATIM)
+    set_source_files_properties("${onnx}" PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS ${onnx_name})
+    set(vision_models ${vision_models} "${onnx}" PARENT_SCOPE)
+  endfunction()
 
-  set_source_files_properties("${vision_onnx}" PROPERTIES GENERATED TRUE
-                              QT_RESOURCE_ALIAS selfie_segmentation.onnx)
-  set_source_files_properties("${vision_license}" PROPERTIES
-                              QT_RESOURCE_ALIAS selfie_segmentation-LICENSE.txt)
+  set(vision_models "")
+  vision_model(selfie_segmentation.onnx @mediapipe/selfie_segmentation 0.1.1675465747
+               7767b33eaa68990ee06c28bbb89f39a13a47ebb07ff0f1fd4947d9e817bb9bf9
+               selfie_segmentation.tflite mask)
+  vision_model(face_detection.onnx @mediapipe/face_detection 0.4.1657300184
+               a118cde74923dc4435257fbfbb613464a0f58d115dff6314d4ff96c8aebf6419
+               face_detection_full_range.tflite boxes scores)
+
+  set(vision_license "${CMAKE_CURRENT_SOURCE_DIR}/Platform/Vision/MediaPipeModels-LICENSE.txt")
+  set_source_files_properties("${vision_license}" PROPERTIES QT_RESOURCE_ALIAS MediaPipeModels-LICENSE.txt)
   qt_add_resources(quivenda_core quivenda_vision_model
     PREFIX "/Quivenda/Platform/Vision"
-    FILES "${vision_onnx}" "${vision_license}")
+    FILES ${vision_models} "${vision_license}")
 endif()

@@ -99,6 +99,12 @@ private slots:
                                                      {0.59, 0.85, 0.07, 0.09}};
         QTest::newRow("street, man walking at the edge") << "vtest_40.png" << 0 << Boxes{{0.918, 0.55, 0.028, 0.08}}
                                                    << Boxes{{0.0, 0.6, 0.4, 0.4}, {0.3, 0.0, 0.3, 0.2}};
+        QTest::newRow("street, a woman and a man standing") << "vtest_60.png" << 0
+                                                      << Boxes{{0.385, 0.80, 0.03, 0.08}, {0.840, 0.55, 0.025, 0.14}}
+                                                      << Boxes{{0.0, 0.55, 0.3, 0.25}, {0.4, 0.0, 0.3, 0.15}};
+        QTest::newRow("man bent over a camera, side on") << "camera.png" << 0
+                                                   << Boxes{{0.33, 0.14, 0.17, 0.20}, {0.05, 0.45, 0.30, 0.30}}
+                                                   << Boxes{{0.70, 0.0, 0.30, 0.25}, {0.65, 0.65, 0.35, 0.35}};
     }
     void keepsPeopleAndClearsTheRest()
     {
@@ -147,21 +153,30 @@ private slots:
         QVERIFY2(!mask, "a person was found");
     }
 
-    // People the detectors miss today; kept here so that the day they are found shows.
+    // People the detectors miss today, with the people found beside them; kept here so
+    // that the day they are found shows.
     void knownMisses_data()
     {
         QTest::addColumn<QString>("photo");
-        QTest::newRow("man bent over a camera, side on") << "camera.png";
-        QTest::newRow("street, five small people") << "vtest_60.png";
+        QTest::addColumn<Boxes>("missed");
+        QTest::newRow("street, four small people missed") << "vtest_60.png"
+            << Boxes{{0.595, 0.53, 0.05, 0.19}, {0.745, 0.35, 0.03, 0.15}, {0.875, 0.37, 0.03, 0.14},
+                     {0.245, 0.25, 0.025, 0.12}};
     }
     void knownMisses()
     {
         QFETCH(QString, photo);
+        QFETCH(Boxes, missed);
         const QImage bitmap = TestPhotos::load(photo);
         QVERIFY(!bitmap.isNull());
         const auto mask = personMask(ImageRequestHandler(bitmap));
-        QEXPECT_FAIL("", "the face and body detectors miss this person", Continue);
         QVERIFY(mask);
+        for (const QRectF &box : missed) {
+            const double kept = TestPhotos::meanCoverage(*mask, box);
+            qInfo("missed person box %.3f,%.3f %.3fx%.3f: alpha %.2f", box.x(), box.y(), box.width(), box.height(), kept);
+            QEXPECT_FAIL("", "the face and body detectors miss this person", Continue);
+            QVERIFY(kept >= 0.8);
+        }
     }
 
     // A JPEG stored on its side with an EXIF tag saying so is analysed upright: the

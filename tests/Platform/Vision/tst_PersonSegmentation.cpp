@@ -150,13 +150,14 @@ private slots:
         QVERIFY(!error->message.isEmpty());
     }
 
-    void modelTravelsWithItsLicence()
+    void modelsTravelWithTheirLicence()
     {
-        QFile notice(QStringLiteral(":/Quivenda/Platform/Vision/selfie_segmentation-LICENSE.txt"));
+        QFile notice(QStringLiteral(":/Quivenda/Platform/Vision/MediaPipeModels-LICENSE.txt"));
         QVERIFY(notice.open(QIODevice::ReadOnly));
         const QByteArray text = notice.readAll();
         QVERIFY(text.contains("Apache License"));
         QVERIFY(text.contains("@mediapipe/selfie_segmentation"));
+        QVERIFY(text.contains("@mediapipe/face_detection"));
     }
 
     // A photo smaller than the model's input is enlarged for the analysis, not refused,
