@@ -11,8 +11,8 @@ if(NOT NPM_EXECUTABLE)
   message(FATAL_ERROR "FetchNpmTarball: npm is needed to obtain ${PACKAGE}")
 endif()
 
-get_filename_component(destination_dir "${DESTINATION}" DIRECTORY)
-set(work_dir "${destination_dir}/npm-pack")
+# A folder of its own per package: several fetches may run at once in one folder.
+set(work_dir "${DESTINATION}.npm-pack")
 file(REMOVE_RECURSE "${work_dir}")
 file(MAKE_DIRECTORY "${work_dir}")
 execute_process(

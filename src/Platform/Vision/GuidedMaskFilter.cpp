@@ -129,31 +129,32 @@ QImage GuidedMaskFilter::refine(const cv::Mat &fullMask, const cv::Mat &fullGuid
     const cv::Mat meanB = boxMean(b, radius);
 
     const int width = photo.width(), height = photo.height();
-    const int lowWidth = mask.cols, lowHeight = mask.rows;
+    const int lowHeight = mask.rows;
     const double stepY = double(lowHeight) / height;
 
-    // Row by row: the coefficients are interpolated down to the row, widened to the
-    // photo's width with cv::resize (pixel centres on pixel centres, vectorised), and
-    // applied to the row's brightness.
+    // The coefficients are widened to the photo's width once, row by row of theirs (pixel
+    // centres on pixel centres); each row of the photo then blends the two nearest and
+    // applies them to its brightness, in plain loops over contiguous floats that the
+    // compiler vectorises.
+    cv::Mat wideA, wideB;
+    cv::resize(meanA, wideA, cv::Size(width, lowHeight), 0, 0, cv::INTER_LINEAR);
+    cv::resize(meanB, wideB, cv::Size(width, lowHeight), 0, 0, cv::INTER_LINEAR);
     cv::parallel_for_(cv::Range(0, height), [&](const cv::Range &rows) {
-        cv::Mat rowA(1, lowWidth, CV_32F), rowB(1, lowWidth, CV_32F);
-        cv::Mat wideA, wideB, level;
-        cv::Mat bright(1, width, CV_8U);
+        std::vector<uchar> bright(static_cast<size_t>(width));
         for (int y = rows.start; y < rows.end; ++y) {
             const double v = std::clamp((y + 0.5) * stepY - 0.5, 0.0, double(lowHeight - 1));
             const int y0 = int(v);
             const int y1 = std::min(y0 + 1, lowHeight - 1);
-            const double wy = v - y0;
-            cv::addWeighted(meanA.row(y0), 1 - wy, meanA.row(y1), wy, 0, rowA);
-            cv::addWeighted(meanB.row(y0), 1 - wy, meanB.row(y1), wy, 0, rowB);
-            cv::resize(rowA, wideA, cv::Size(width, 1), 0, 0, cv::INTER_LINEAR);
-            cv::resize(rowB, wideB, cv::Size(width, 1), 0, 0, cv::INTER_LINEAR);
-            reader.read(y, bright.ptr<uchar>());
-            bright.convertTo(level, CV_32F);
-            cv::Mat out(1, width, CV_8U, refined.scanLine(y));
-            // q = a * I + b, in 0 to 1, saturated to bytes.
-            cv::Mat q = wideA.mul(level) + wideB;
-            q.convertTo(out, CV_8U, 255.0);
+            const float w1 = float(v - y0), w0 = 1.f - w1;
+            const float *a0 = wideA.ptr<float>(y0), *a1 = wideA.ptr<float>(y1);
+            const float *b0 = wideB.ptr<float>(y0), *b1 = wideB.ptr<float>(y1);
+            reader.read(y, bright.data());
+            uchar *out = refined.scanLine(y);
+            for (int x = 0; x < width; ++x) {
+                // q = a * I + b, in 0 to 1, saturated to bytes.
+                const float q = (w0 * a0[x] + w1 * a1[x]) * float(bright[size_t(x)]) + (w0 * b0[x] + w1 * b1[x]);
+                out[x] = uchar(std::clamp(q * 255.f + 0.5f, 0.f, 255.f));
+            }
         }
     }, std::max(1, height / 64));
     return refined;

@@ -1,33 +1,14 @@
 #include "PersonDetector.h"
 
-#include <QFile>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 
 namespace {
 
-constexpr int profileVotes = 10;
 // The body detector's margin: on the quality photos, people gave 0.7 to 4.6 and towers,
 // cats and motorcycles up to 0.83; below 1 the few people missed are worth less than the
 // objects kept.
 constexpr double leastBodyMargin = 1.0;
-
-std::unique_ptr<cv::CascadeClassifier> readCascade(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QByteArray text = file.readAll();
-    try {
-        cv::FileStorage storage(text.toStdString(), cv::FileStorage::READ | cv::FileStorage::MEMORY);
-        auto cascade = std::make_unique<cv::CascadeClassifier>();
-        if (!cascade->read(storage.getFirstTopLevelNode()) || cascade->empty())
-            return nullptr;
-        return cascade;
-    } catch (const cv::Exception &) {
-        return nullptr;
-    }
-}
 
 cv::Rect scaledRect(const cv::Rect &r, double factor, const cv::Point &offset)
 {
@@ -39,26 +20,17 @@ cv::Rect scaledRect(const cv::Rect &r, double factor, const cv::Point &offset)
 
 PersonDetector &PersonDetector::shared()
 {
-    static PersonDetector detector(FaceDetectionModel::shared(), frontalFaceResource, profileFaceResource);
+    static PersonDetector detector(FaceDetectionModel::shared());
     return detector;
 }
 
-PersonDetector::PersonDetector(FaceDetectionModel &faceModel, const QString &frontalFacePath,
-                               const QString &profileFacePath)
-    : m_bodies(std::make_unique<cv::HOGDescriptor>()),
-      m_faceModel(faceModel),
-      m_frontalFaces(readCascade(frontalFacePath)),
-      m_profileFaces(readCascade(profileFacePath))
+PersonDetector::PersonDetector(FaceDetectionModel &faceModel)
+    : m_bodies(std::make_unique<cv::HOGDescriptor>()), m_faceModel(faceModel)
 {
     m_bodies->setSVMDetector(cv::HOGDescriptor::getDefaultPeopleDetector());
 }
 
 PersonDetector::~PersonDetector() = default;
-
-bool PersonDetector::hasFaceCascades() const
-{
-    return m_frontalFaces && m_profileFaces;
-}
 
 std::vector<PersonDetector::Detection> PersonDetector::bodies(const cv::Mat &gray, const cv::Rect &region,
                                                               double zoom) const
@@ -93,38 +65,5 @@ PersonDetector::modelFaces(const cv::Mat &rgb, const cv::Rect &region) const
     std::vector<Detection> found;
     for (const auto &face : std::get<std::vector<FaceDetectionModel::Face>>(outcome))
         found.push_back({face.box, Detection::Cue::face, face.score});
-    return found;
-}
-
-std::vector<PersonDetector::Detection> PersonDetector::cascadeFaces(const cv::Mat &gray, int minimumSide) const
-{
-    std::vector<Detection> found;
-    if (!hasFaceCascades() || gray.empty())
-        return found;
-    const cv::Size smallest(minimumSide, minimumSide);
-    const cv::Size largest(gray.rows, gray.rows);
-    std::vector<cv::Rect> boxes;
-    std::vector<int> votes;
-    std::lock_guard lock(m_faceMutex);
-    auto collect = [&](cv::CascadeClassifier &cascade, const cv::Mat &image, bool mirrored, int leastVotes) {
-        boxes.clear();
-        votes.clear();
-        cascade.detectMultiScale(image, boxes, votes, 1.15, 3, 0, smallest, largest);
-        for (size_t k = 0; k < boxes.size(); ++k) {
-            cv::Rect box = boxes[k];
-            if (mirrored)
-                box.x = image.cols - box.x - box.width;
-            if (votes[k] >= leastVotes)
-                found.push_back({box, Detection::Cue::face, double(votes[k])});
-        }
-    };
-    collect(*m_frontalFaces, gray, false, 0);
-    // The profile cascade knows faces turned one way only; the mirrored image gives the
-    // other. It also answers to cups and fruit with a few windows: on the quality photos
-    // its false faces had 5 and 6 windows, so it must have more.
-    collect(*m_profileFaces, gray, false, profileVotes);
-    cv::Mat mirrored;
-    cv::flip(gray, mirrored, 1);
-    collect(*m_profileFaces, mirrored, true, profileVotes);
     return found;
 }

@@ -19,8 +19,6 @@ constexpr int detectionSide = 640;
 // only those under this share of the photo's height (larger ones the first look saw).
 constexpr int closerLooks = 6;
 constexpr double closerLookLargest = 0.6;
-// The face cascades, slower per pixel, look at a smaller copy still.
-constexpr int cascadeSide = 400;
 constexpr int smallestAnalysisSide = 512;
 // A person the eye takes for a subject is at least this share of the photo's height.
 constexpr double smallestPersonShare = 0.05;
@@ -31,6 +29,12 @@ constexpr double cropMargin = 0.15;
 constexpr double bodyCoverage = 0.1;
 constexpr double faceCoverage = 0.5;
 constexpr double faceBodyCoverage = 0.15;
+// A companion, a person-sized blob beside people the detectors found: at least this share
+// of the photo's height, this many times taller than wide, and this well covered by the
+// closer segmentation.
+constexpr double companionShare = 0.25;
+constexpr double companionUpright = 1.5;
+constexpr double companionCoverage = 0.5;
 // Probabilities below the first count as background, above the second as person.
 constexpr double unsureBelow = 0.3;
 constexpr double sureAbove = 0.7;
@@ -231,28 +235,16 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         const cv::Rect detectionFrame(0, 0, detection.cols, detection.rows);
         const int smallestPerson = int(smallestPersonShare * detection.rows);
 
-        // Four looks at the whole photo, side by side: the segmentation at the model's
+        // Three looks at the whole photo, side by side: the segmentation at the model's
         // input, whose blobs point the detectors at people too small for them in the whole
-        // picture; the body detector; the face model; and the face cascades.
+        // picture; the body detector; and the face model.
         auto wholeLook = std::async(std::launch::async, [&] { return segmentCrop(upright, frame); });
         auto bodyLook = std::async(std::launch::async, [&] {
             return m_detector.bodies(detection, detectionFrame, 1.0);
         });
-        auto cascadeLook = std::async(std::launch::async, [&] {
-            cv::Mat small = detection;
-            const double scale = double(cascadeSide) / std::max(detection.cols, detection.rows);
-            if (scale < 1.0)
-                cv::resize(detection, small, cv::Size(), scale, scale, cv::INTER_AREA);
-            auto faces = m_detector.cascadeFaces(small, std::max(12, int(smallestPersonShare * small.rows / 1.5)));
-            for (auto &face : faces)
-                face.box = scaled(face.box, double(detection.cols) / small.cols);
-            return faces;
-        });
         auto faceOutcome = m_detector.modelFaces(upright, frame);
         auto wholeOutcome = wholeLook.get();
         std::vector<PersonDetector::Detection> found = bodyLook.get();
-        const auto cascadeFound = cascadeLook.get();
-        found.insert(found.end(), cascadeFound.begin(), cascadeFound.end());
         if (auto *error = std::get_if<ErrorValue>(&wholeOutcome))
             return *error;
         if (auto *error = std::get_if<ErrorValue>(&faceOutcome))
@@ -329,6 +321,7 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
 
         cv::Mat mask(upright.size(), CV_32F, cv::Scalar(0));
         std::vector<Person> people;
+        std::vector<cv::Rect> acceptedReaches;
         // A detector's box holds the body it matched, a face's estimate only the usual
         // build: an arm held out or a leg kicking reaches further, and the whole-photo
         // pass has usually seen it.
@@ -367,8 +360,45 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             if (!accepted)
                 continue;
             people.push_back(candidate);
+            acceptedReaches.push_back(reach);
             cv::Mat target = mask(crop);
             cv::max(target, cropMask.mul(cropWindow(crop, reach)), target);
+        }
+
+        // Where the detectors found someone, a blob of the whole-photo pass standing like
+        // a person away from them is taken for another person (one seen from behind, or
+        // cut by the frame) when the closer segmentation agrees. In a photo where nobody
+        // was found a blob alone proves nothing: cats and cups make them too.
+        std::vector<cv::Rect> companions;
+        if (!people.empty()) {
+            for (const auto &blob : wholeBlobs) {
+                if (blob.height < companionShare * upright.rows || blob.height < companionUpright * blob.width)
+                    continue;
+                const bool seen = std::any_of(acceptedReaches.begin(), acceptedReaches.end(),
+                                              [&](const cv::Rect &reach) { return overlapShare(blob, reach) > 0.3; });
+                if (!seen)
+                    companions.push_back(blob);
+            }
+        }
+        std::vector<std::variant<cv::Mat, ErrorValue>> companionMasks(companions.size());
+        std::vector<cv::Rect> companionCrops;
+        for (const auto &blob : companions)
+            companionCrops.push_back(cropAround(blob, upright.size()));
+        cv::parallel_for_(cv::Range(0, int(companions.size())), [&](const cv::Range &range) {
+            for (int k = range.start; k < range.end; ++k)
+                companionMasks[size_t(k)] = segmentCrop(upright, companionCrops[size_t(k)]);
+        });
+        for (size_t k = 0; k < companions.size(); ++k) {
+            if (auto *error = std::get_if<ErrorValue>(&companionMasks[k]))
+                return *error;
+            const cv::Mat &cropMask = std::get<cv::Mat>(companionMasks[k]);
+            const cv::Rect &crop = companionCrops[k];
+            Person companion{companions[k], Cue::body, 0.0, meanInside(cropMask, companions[k] - crop.tl())};
+            if (companion.coverage < companionCoverage)
+                continue;
+            people.push_back(companion);
+            cv::Mat target = mask(crop);
+            cv::max(target, cropMask.mul(cropWindow(crop, companion.box)), target);
         }
         if (findings) {
             findings->analysisSize = upright.size();

@@ -1,28 +1,12 @@
-# People are found and cut out with two MediaPipe models run by OpenCV's DNN module: the
-# full-range face detector and the selfie segmentation model. Each comes from its npm
-# package at a pinned version, is checked against its SHA-256, converted from TFLite to
-# ONNX by tools/tflite_to_onnx.py and embedded as a Qt resource, with one licence notice
-# for both.
+# People are found with OpenCV's built-in HOG body detector and cut out with two MediaPipe
+# models run by OpenCV's DNN module: the full-range face detector and the selfie
+# segmentation model. Each comes from its npm package at a pinned version, is checked
+# against its SHA-256, converted from TFLite to ONNX by tools/tflite_to_onnx.py and
+# embedded as a Qt resource, with one licence notice for both.
 # GLOBAL: the tests and benchmarks link these through quivenda_core from other folders.
 find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc dnn objdetect GLOBAL)
 target_link_libraries(quivenda_core PUBLIC opencv_core opencv_imgproc opencv_dnn opencv_objdetect)
 target_include_directories(quivenda_core SYSTEM PUBLIC ${OpenCV_INCLUDE_DIRS})
-
-# OpenCV's built-in HOG detector finds whole bodies, and two of its trained face cascades
-# from Debian's opencv-data, embedded (each file carries its licence), find faces the
-# model misses.
-find_file(vision_frontal_face haarcascade_frontalface_alt2.xml
-          PATHS /usr/share/opencv4/haarcascades /usr/share/opencv/haarcascades NO_DEFAULT_PATH)
-find_file(vision_profile_face lbpcascade_profileface.xml
-          PATHS /usr/share/opencv4/lbpcascades /usr/share/opencv/lbpcascades NO_DEFAULT_PATH)
-if(NOT vision_frontal_face OR NOT vision_profile_face)
-  message(FATAL_ERROR "OpenCV's face cascades are missing: install opencv-data (scripts/packages.d/vision.txt)")
-endif()
-set_source_files_properties("${vision_frontal_face}" PROPERTIES QT_RESOURCE_ALIAS frontal_face.xml)
-set_source_files_properties("${vision_profile_face}" PROPERTIES QT_RESOURCE_ALIAS profile_face.xml)
-qt_add_resources(quivenda_core quivenda_vision_cascades
-  PREFIX "/Quivenda/Platform/Vision"
-  FILES "${vision_frontal_face}" "${vision_profile_face}")
 
 option(QUIVENDA_VISION_MODEL "Embed the person detection and segmentation models (fetched from npm at build time)" ON)
 
