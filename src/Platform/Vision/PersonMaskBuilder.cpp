@@ -6,7 +6,6 @@
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <cmath>
-#include <future>
 
 namespace {
 
@@ -109,9 +108,10 @@ double meanInside(const cv::Mat &mask, const cv::Rect &box)
     return inside.empty() ? 0.0 : cv::mean(mask(inside))[0];
 }
 
-// 1 inside the person's box (grown a little), falling to 0 at the crop's border, so that
-// neighbouring crops blend and a crop's edge never shows.
-cv::Mat cropWindow(const cv::Rect &crop, const cv::Rect &box)
+// Takes a crop's mask into the merged one, weighted by a window that is 1 inside the
+// person's box (grown a little) and falls to 0 at the crop's border, so that neighbouring
+// crops blend and a crop's edge never shows.
+void mergeWindowed(cv::Mat &merged, const cv::Mat &cropMask, const cv::Rect &crop, const cv::Rect &box)
 {
     const cv::Rect core = grown(box, 0.05) - crop.tl();
     auto ramp = [](int length, int begin, int end) {
@@ -128,13 +128,15 @@ cv::Mat cropWindow(const cv::Rect &crop, const cv::Rect &box)
     };
     const auto wx = ramp(crop.width, std::max(0, core.x), std::min(crop.width, core.x + core.width));
     const auto wy = ramp(crop.height, std::max(0, core.y), std::min(crop.height, core.y + core.height));
-    cv::Mat window(crop.height, crop.width, CV_32F);
-    for (int y = 0; y < crop.height; ++y) {
-        float *row = window.ptr<float>(y);
-        for (int x = 0; x < crop.width; ++x)
-            row[x] = std::min(wx[size_t(x)], wy[size_t(y)]);
-    }
-    return window;
+    cv::parallel_for_(cv::Range(0, crop.height), [&](const cv::Range &rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            float *out = merged.ptr<float>(crop.y + y) + crop.x;
+            const float *in = cropMask.ptr<float>(y);
+            const float rowWeight = wy[size_t(y)];
+            for (int x = 0; x < crop.width; ++x)
+                out[x] = std::max(out[x], in[x] * std::min(wx[size_t(x)], rowWeight));
+        }
+    }, std::max(1, crop.height / 32));
 }
 
 }
@@ -235,18 +237,15 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         const cv::Rect detectionFrame(0, 0, detection.cols, detection.rows);
         const int smallestPerson = int(smallestPersonShare * detection.rows);
 
-        // Three looks at the whole photo, side by side: the segmentation at the model's
+        // Three looks at the whole photo, one after the other (each spreads over the cores
+        // on its own; side by side they were slower): the segmentation at the model's
         // input, whose blobs point the detectors at people too small for them in the whole
         // picture; the body detector; and the face model.
-        auto wholeLook = std::async(std::launch::async, [&] { return segmentCrop(upright, frame); });
-        auto bodyLook = std::async(std::launch::async, [&] {
-            return m_detector.bodies(detection, detectionFrame, 1.0);
-        });
-        auto faceOutcome = m_detector.modelFaces(upright, frame);
-        auto wholeOutcome = wholeLook.get();
-        std::vector<PersonDetector::Detection> found = bodyLook.get();
+        const auto wholeOutcome = segmentCrop(upright, frame);
         if (auto *error = std::get_if<ErrorValue>(&wholeOutcome))
             return *error;
+        std::vector<PersonDetector::Detection> found = m_detector.bodies(detection, detectionFrame, 1.0);
+        const auto faceOutcome = m_detector.modelFaces(upright, frame);
         if (auto *error = std::get_if<ErrorValue>(&faceOutcome))
             return *error;
         // Detections are kept in the detection image's pixels.
@@ -334,17 +333,27 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             reaches.push_back(reach);
             crops.push_back(cropAround(reach, upright.size()));
         }
-        // The crops are segmented side by side, each on a network of its own.
-        std::vector<std::variant<cv::Mat, ErrorValue>> outcomes(candidates.size());
-        cv::parallel_for_(cv::Range(0, int(candidates.size())), [&](const cv::Range &range) {
+        // The crops are segmented side by side, each on a network of its own; a crop that
+        // is the whole photo (a portrait's) or the same as another's is segmented once.
+        std::vector<cv::Rect> distinct{frame};
+        std::vector<size_t> cropSegmentation;
+        for (const auto &crop : crops) {
+            const auto same = std::find(distinct.begin(), distinct.end(), crop);
+            cropSegmentation.push_back(size_t(same - distinct.begin()));
+            if (same == distinct.end())
+                distinct.push_back(crop);
+        }
+        std::vector<std::variant<cv::Mat, ErrorValue>> segmentations(distinct.size());
+        segmentations[0] = wholeOutcome;
+        cv::parallel_for_(cv::Range(1, int(distinct.size())), [&](const cv::Range &range) {
             for (int k = range.start; k < range.end; ++k)
-                outcomes[size_t(k)] = segmentCrop(upright, crops[size_t(k)]);
+                segmentations[size_t(k)] = segmentCrop(upright, distinct[size_t(k)]);
         });
         for (size_t k = 0; k < candidates.size(); ++k) {
             auto &candidate = candidates[k];
             const cv::Rect &crop = crops[k];
             const cv::Rect &reach = reaches[k];
-            const auto &outcome = outcomes[k];
+            const auto &outcome = segmentations[cropSegmentation[k]];
             if (auto *error = std::get_if<ErrorValue>(&outcome))
                 return *error;
             const cv::Mat &cropMask = std::get<cv::Mat>(outcome);
@@ -361,8 +370,7 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
                 continue;
             people.push_back(candidate);
             acceptedReaches.push_back(reach);
-            cv::Mat target = mask(crop);
-            cv::max(target, cropMask.mul(cropWindow(crop, reach)), target);
+            mergeWindowed(mask, cropMask, crop, reach);
         }
 
         // Where the detectors found someone, a blob of the whole-photo pass standing like
@@ -397,8 +405,7 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             if (companion.coverage < companionCoverage)
                 continue;
             people.push_back(companion);
-            cv::Mat target = mask(crop);
-            cv::max(target, cropMask.mul(cropWindow(crop, companion.box)), target);
+            mergeWindowed(mask, cropMask, crop, companion.box);
         }
         if (findings) {
             findings->analysisSize = upright.size();
