@@ -29,8 +29,7 @@ Item {
     // the tree on top when shown and leaves it when it goes, so ads come up above it.
     signal presented(Item content)
     signal disappeared()
-    // It follows isShown rather than presented(): a flag-driven cover reopened while still
-    // sliding out reuses its content, and presented() does not come again.
+    // It follows isShown rather than presented(), which comes only once the content is made.
     readonly property ViewController viewController: ViewController { title: "cover" }
     function followPresentationTree() {
         if (isShown)
@@ -81,10 +80,9 @@ Item {
 
     onIsShownChanged: {
         if (isShown) {
-            // An item-driven cover shows a new screen for every item, even one opened while the
-            // last is still sliding away: a screen owns what it made for its item.
-            if (item !== null && item !== undefined)
-                loader.active = false
+            // Every showing gets a new screen, even one opened while the last is still sliding
+            // away: a screen owns what it made (its session, its preloads) for that showing.
+            loader.active = false
             loader.active = true
         } else {
             disappeared()

@@ -3,7 +3,8 @@ import QtTest
 import Quivenda
 
 // The presentation pieces: a sheet closed by a swipe down (and not by a short drag), an
-// item-driven cover handing its item to the content, and content closing itself.
+// item-driven cover handing its item to the content, content closing itself, and a cover
+// reopened while it slides away making new content.
 Item {
     id: window
     width: 390
@@ -11,6 +12,8 @@ Item {
 
     property bool showingSheet: false
     property var coverItem: null
+    property bool showingFlagCover: false
+    property int flagCoversMade: 0
 
     Sheet {
         id: sheet
@@ -40,6 +43,19 @@ Item {
                 property var presentedItem
                 signal dismissRequested()
                 Text { objectName: "coverTitle"; text: parent.presentedItem ? parent.presentedItem.title : "" }
+            }
+        }
+    }
+
+    FullScreenCover {
+        id: flagCover
+        isPresented: window.showingFlagCover
+        onDismissed: window.showingFlagCover = false
+        content: Component {
+            Rectangle {
+                objectName: "flagCoverContent"
+                signal dismissRequested()
+                Component.onCompleted: window.flagCoversMade += 1
             }
         }
     }
@@ -110,6 +126,24 @@ Item {
             cover.contentItem.dismissRequested()
             compare(window.coverItem, null)
             tryCompare(cover, "visible", false)
+        }
+
+        function test_flagCoverReopenedWhileSlidingAwayStartsAfresh() {
+            window.showingFlagCover = true
+            tryVerify(() => findChild(flagCover, "flagCoverContent"))
+            const first = flagCover.contentItem
+            compare(window.flagCoversMade, 1)
+            // Risen, then sent away and called back before it is gone.
+            wait(400)
+            flagCover.contentItem.dismissRequested()
+            verify(!window.showingFlagCover)
+            wait(50)
+            verify(flagCover.visible)
+            window.showingFlagCover = true
+            tryCompare(window, "flagCoversMade", 2)
+            verify(flagCover.contentItem !== first)
+            window.showingFlagCover = false
+            tryCompare(flagCover, "visible", false)
         }
     }
 }
