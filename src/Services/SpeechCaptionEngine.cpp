@@ -3,7 +3,6 @@
 #include "Platform/Speech/SpeechAuthorization.h"
 #include "Platform/Speech/SpeechErrors.h"
 
-#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QPointer>
 #include <QPromise>
@@ -101,7 +100,7 @@ QCoro::Task<Result<QList<CaptionItem>>> SpeechCaptionEngine::transcribeAudioFile
     QFuture<Transcribed> finished = pending->future();
     recognizer->recognitionTask(
         SpeechURLRecognitionRequest{url},
-        [pending, preset, alive](const std::optional<SpeechRecognitionResult> &result, const std::optional<ErrorValue> &error) {
+        [pending, preset](const std::optional<SpeechRecognitionResult> &result, const std::optional<ErrorValue> &error) {
             if (error) {
                 const bool isModelMissing = error->domain == SpeechErrors::domain && error->code == SpeechErrors::modelUnavailable;
                 pending->complete(isModelMissing ? engineError(recognizerUnavailable) : *error);
@@ -109,23 +108,20 @@ QCoro::Task<Result<QList<CaptionItem>>> SpeechCaptionEngine::transcribeAudioFile
             }
             if (!result || !result->isFinal)
                 return;
-            const QList<CaptionItem> captions = captionsFromSegments(result->bestTranscription.segments, preset);
-            // Queued before the completion, so the engine publishes before its caller resumes.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [alive, captions] {
-                    if (!alive)
-                        return;
-                    alive->m_generatedCaptions = captions;
-                    emit alive->generatedCaptionsChanged();
-                },
-                Qt::QueuedConnection);
-            pending->complete(captions);
+            pending->complete(captionsFromSegments(result->bestTranscription.segments, preset));
         });
 
     Transcribed outcome = co_await finished;
-    if (alive)
+    // Back on the main thread, the engine publishes before its caller sees the list: here
+    // rather than in a block posted from the recogniser's thread, which a recognition that
+    // ended before this wait began would let the caller overtake.
+    if (alive) {
+        if (outcome.hasValue()) {
+            m_generatedCaptions = outcome.value();
+            emit generatedCaptionsChanged();
+        }
         setIsTranscribing(false);
+    }
     co_return outcome;
 }
 
