@@ -204,6 +204,11 @@ void KeyValueStore::takeInSettingsFile(const SettingsFile &settings)
         reportLater(QStringLiteral("the old settings file %1 couldn't be read (%2), so the projects and "
                                    "settings in it were not brought over. The file is left as it was.")
                         .arg(QDir::toNativeSeparators(settings.path()), *settings.problem()));
+    } else if (settings.projectListUnread()) {
+        reportLater(QStringLiteral("the project list in the old settings file %1 couldn't be read (a quote "
+                                   "opened in an earlier value is never closed), so the projects in it were "
+                                   "not brought over. The file is left as it was.")
+                        .arg(QDir::toNativeSeparators(settings.path())));
     }
     const QHash<QString, QVariant> &values = settings.appValues();
     for (auto value = values.cbegin(); value != values.cend(); ++value) {

@@ -1,6 +1,7 @@
 #include "Platform/Store/SettingsFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -12,6 +13,28 @@ const QString kProjectList = QStringLiteral("quivenda_saved_projects_v5");
 const QString kProjectListBackup = QStringLiteral("quivenda_saved_projects_v5_corrupt_backup");
 const QString kTheme = QStringLiteral("quivenda_theme_mode");
 const QString kTracking = QStringLiteral("Tracking/authorizationStatus");
+
+// Whether a line of the file's top section sets `key`, read as plain lines: what QSettings
+// reads can lose a key whose line is inside an earlier value's open quote.
+bool fileSetsTopLevelKey(const QString &path, const QString &key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray name = key.toLatin1();
+    bool inTopSection = true;
+    for (const QByteArray &rawLine : file.readAll().split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.startsWith('[')) {
+            inTopSection = line == "[General]";
+            continue;
+        }
+        if (inTopSection && line.startsWith(name)
+            && line.mid(name.size()).trimmed().startsWith('='))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -31,6 +54,7 @@ SettingsFile::SettingsFile(const QString &path)
     }
     for (const QString &key : keys)
         (isAppKey(key) ? m_appValues : m_settings).insert(key, file.value(key));
+    m_projectListUnread = !m_appValues.contains(kProjectList) && fileSetsTopLevelKey(path, kProjectList);
 }
 
 bool SettingsFile::isAppKey(const QString &key)

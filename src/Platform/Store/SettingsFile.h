@@ -25,10 +25,14 @@ public:
     // Why the file could not be read, when it exists and could not be (QSettings then
     // reads no key at all).
     const std::optional<QString> &problem() const { return m_problem; }
+    // Whether the file holds a project list that QSettings did not read as one: a quote
+    // opened in an earlier value and never closed runs the list into that value.
+    bool projectListUnread() const { return m_projectListUnread; }
 
 private:
     QString m_path;
     QHash<QString, QVariant> m_appValues;
     QHash<QString, QVariant> m_settings;
     std::optional<QString> m_problem;
+    bool m_projectListUnread = false;
 };

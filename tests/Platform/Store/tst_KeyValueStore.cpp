@@ -120,6 +120,7 @@ private slots:
     void handSetSettingsAreReadAndNeverWritten();
     void earlierBuildsDataIsBroughtOverOnce();
     void unreadableSettingsFileIsReportedAndLeftAlone();
+    void listSwallowedByAnOpenQuoteIsReported();
     void damagedDatabaseIsMovedAsideWhole_data();
     void damagedDatabaseIsMovedAsideWhole();
     void lockedFileIsReportedAndWrittenAtTheNextChange();
@@ -295,6 +296,37 @@ void tst_KeyValueStore::unreadableSettingsFileIsReportedAndLeftAlone()
     QVERIFY(failures.wait(5000));
     const QString reason = failures.first().first().toString();
     QVERIFY2(reason.contains(QDir::toNativeSeparators(settingsPath)) && reason.contains("left as it was"),
+             qPrintable(reason));
+    QVERIFY(!store.contains(kList));
+    store.setValue(kTheme, QStringLiteral("light"));
+    QVERIFY(store.waitForPendingWrites());
+    QCOMPARE(contentsOf(settingsPath), damaged);
+}
+
+void tst_KeyValueStore::listSwallowedByAnOpenQuoteIsReported()
+{
+    QTemporaryDir dir;
+    const QString settingsPath = dir.filePath("Quivenda.conf");
+    writeEarlierBuildsSettings(settingsPath);
+    // A hand-set address whose quote is never closed: QSettings reports no fault and reads
+    // the lines after it, the list among them, as part of that address.
+    QByteArray damaged = contentsOf(settingsPath);
+    const QByteArray link = kLink.toLatin1() + '=';
+    QVERIFY(damaged.contains(link));
+    damaged.replace(link, link + '"');
+    writeFile(settingsPath, damaged);
+    {
+        const QSettings asRead(settingsPath, QSettings::NativeFormat);
+        QCOMPARE(asRead.status(), QSettings::NoError);
+        QVERIFY(!asRead.contains(kList));
+    }
+
+    KeyValueStore store(dir.filePath("Quivenda.db"), settingsPath);
+    QSignalSpy failures(&store, &KeyValueStore::writeFailed);
+    QVERIFY(failures.wait(5000));
+    const QString reason = failures.first().first().toString();
+    QVERIFY2(reason.contains("project list") && reason.contains(QDir::toNativeSeparators(settingsPath))
+                 && reason.contains("left as it was"),
              qPrintable(reason));
     QVERIFY(!store.contains(kList));
     store.setValue(kTheme, QStringLiteral("light"));

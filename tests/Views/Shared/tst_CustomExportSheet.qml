@@ -176,10 +176,11 @@ Item {
             verify(!engine.isExporting)
             verify(findChild(alert.popup.contentItem, "alertButton_Watch Ad to Unlock 4K"))
             mouseClick(findChild(alert.popup.contentItem, "alertButton_Export 1080p Free Instead"))
+            // The tap starts it: a clip this short can be done before the alert has faded.
+            verify(engine.isExporting)
             tryCompare(alert.popup, "visible", false)
             compare(part(sheet, "resolutionPicker").currentValue, "1080p Full HD")
             verify(!part(sheet, "offerCard").visible)
-            verify(engine.isExporting)
             waitForExportEnd()
             compare(ExportTestFixtures.videoSize(engine.exportedUrl), Qt.size(1080, 1920))
         }
