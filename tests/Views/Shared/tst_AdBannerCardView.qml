@@ -101,10 +101,6 @@ Item {
             compare(slot.opacity, 1)
             verify(findChild(card, "bannerView").bannerView.hasAd)
             tryCompare(card, "height", openHeight(card, data.height), 2000)
-            card.x = 12
-            card.y = 200
-            waitForRendering(root)
-            grabImage(root).save("ad-banner-card-" + (data.medium ? "medium" : "standard") + ".png")
         }
 
         function test_aTapOnTheBannerOpensItsCreativesLink() {
