@@ -8,11 +8,12 @@
 namespace {
 
 // The keys the app writes: the project list with the backups of an undecodable one, the
-// theme and the tracking answer.
+// theme and the tracking and speech answers.
 const QString kProjectList = QStringLiteral("quivenda_saved_projects_v5");
 const QString kProjectListBackup = QStringLiteral("quivenda_saved_projects_v5_corrupt_backup");
 const QString kTheme = QStringLiteral("quivenda_theme_mode");
 const QString kTracking = QStringLiteral("Tracking/authorizationStatus");
+const QString kSpeech = QStringLiteral("Speech/authorizationStatus");
 
 // Whether a line of the file's top section sets `key`, read as plain lines: what QSettings
 // reads can lose a key whose line is inside an earlier value's open quote.
@@ -59,6 +60,6 @@ SettingsFile::SettingsFile(const QString &path)
 
 bool SettingsFile::isAppKey(const QString &key)
 {
-    return key == kProjectList || key == kTheme || key == kTracking
+    return key == kProjectList || key == kTheme || key == kTracking || key == kSpeech
         || key.startsWith(kProjectListBackup);
 }
