@@ -16,6 +16,8 @@ Rectangle {
     readonly property VideoEditorViewModel viewModel: session
     readonly property VideoExportEngine exportEngine: engine
     property bool showingExportSheet: false
+    // Whom the screen asks to load its ads ahead (the app's manager; a test hands its own).
+    property var adManager: AdMobManager
     signal dismissRequested()
 
     objectName: "videoEditor"
@@ -31,8 +33,8 @@ Rectangle {
         // From here on the session edits its own copy: the binding that handed it the project
         // is let go (see `project`).
         session.project = editor.project
-        AdMobManager.preloadInterstitial()
-        AdMobManager.preloadRewarded()
+        adManager.preloadInterstitial()
+        adManager.preloadRewarded()
     }
 
     // Header: close, aspect ratio, undo and redo, Export.

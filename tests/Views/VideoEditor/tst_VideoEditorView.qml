@@ -11,6 +11,14 @@ Item {
 
     ProjectsViewModel { id: projects }
 
+    QtObject {
+        id: ads
+        property int interstitialPreloads: 0
+        property int rewardedPreloads: 0
+        function preloadInterstitial() { interstitialPreloads++ }
+        function preloadRewarded() { rewardedPreloads++ }
+    }
+
     Component {
         id: editorComponent
         VideoEditorView {
@@ -31,6 +39,16 @@ Item {
                                            { project: projects.createNewProject(projects.portrait9x16Label) })
             verify(editor)
             session = editor.viewModel
+        }
+
+        function test_everyShowingPreloadsBothAds() {
+            for (let showing = 1; showing <= 2; ++showing) {
+                createTemporaryObject(editorComponent, window,
+                                      { project: projects.createNewProject(projects.portrait9x16Label),
+                                        adManager: ads })
+                compare(ads.interstitialPreloads, showing)
+                compare(ads.rewardedPreloads, showing)
+            }
         }
 
         function find(name, from) {
