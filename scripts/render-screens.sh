@@ -22,6 +22,9 @@ printf '[General]\nquivenda_photo_library_folder=%s\n' "$settings/library" > "$s
 export QUIVENDA_RENDER_CLIP="$settings/render-clip.mp4"
 ffmpeg -loglevel error -f lavfi -i testsrc2=size=1080x1920:rate=30 -f lavfi -i sine=frequency=440 -t 20 \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac "$QUIVENDA_RENDER_CLIP"
+# The background eraser's pictures with a photo: the portrait the photo tests use.
+"$top/tests/Support/fetch-test-photos.sh" "$top/build/tests/photos" >/dev/null
+export QUIVENDA_RENDER_PHOTO="$top/build/tests/photos/grace_hopper.jpg"
 if [ "${QUIVENDA_RENDER_OFFSCREEN:-0}" = 1 ]; then
   QT_QPA_PLATFORM=offscreen "$app" --render-screens "$out"
 else

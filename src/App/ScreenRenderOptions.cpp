@@ -1,6 +1,10 @@
 #include "App/ScreenRenderOptions.h"
 
+#include "Models/BrushStroke.h"
+#include "Platform/Imaging/Image.h"
+
 #include <QDir>
+#include <QImageReader>
 
 namespace {
 QString &directory()
@@ -25,4 +29,27 @@ QString ScreenRenderOptions::outputDirectory() const
 QString ScreenRenderOptions::renderClip() const
 {
     return qEnvironmentVariable("QUIVENDA_RENDER_CLIP");
+}
+
+QString ScreenRenderOptions::renderPhoto() const
+{
+    return qEnvironmentVariable("QUIVENDA_RENDER_PHOTO");
+}
+
+QVariant ScreenRenderOptions::stroke(const QVariantList &points, const QColor &color, double lineWidth) const
+{
+    BrushStroke stroke;
+    for (const QVariant &point : points)
+        stroke.points.append(point.toPointF());
+    stroke.color = color;
+    stroke.lineWidth = lineWidth;
+    return QVariant::fromValue(stroke);
+}
+
+QVariant ScreenRenderOptions::photo() const
+{
+    QImageReader reader(renderPhoto());
+    reader.setAutoTransform(true);
+    const QImage bitmap = reader.read();
+    return bitmap.isNull() ? QVariant() : QVariant::fromValue(Image(bitmap));
 }

@@ -174,6 +174,15 @@ Window {
             add("photo-studio", () => { root.activeEditingProject = null; root.showingPhotoStudio = true })
             const studio = () => find(root, "photoEditorView")
             add("photo-studio-brush-panel", () => studio().viewModel.isBrushStudioActive = true)
+            add("photo-studio-strokes", () => {
+                const wave = []
+                for (let x = 40; x <= 350; x += 10)
+                    wave.push(Qt.point(x, 250 + 60 * Math.sin(x / 40)))
+                studio().viewModel.brushStrokes = [
+                    ScreenRenderOptions.stroke(wave, "#FF3B30", 12),
+                    ScreenRenderOptions.stroke([Qt.point(60, 120), Qt.point(200, 60), Qt.point(330, 140)], "#FFD60A", 24)
+                ]
+            })
             add("photo-studio-color-dialog", () => find(studio(), "brushColorPicker").open())
             add("photo-studio-tools-scrolled", () => {
                 find(studio(), "brushColorPicker").dialog.reject()
@@ -184,8 +193,22 @@ Window {
             })
             add("photo-eraser", () => { studio().viewModel.activeTool = "Cutout"; studio().showingEraserSheet = true })
             add("photo-eraser-tolerance", () => studio().viewModel.eraserMode = "Auto-Color")
+            // With a photo loaded (the app itself loads none), before and after AI-Auto.
+            if (ScreenRenderOptions.renderPhoto !== "") {
+                add("photo-eraser-photo", () => {
+                    const session = studio().viewModel
+                    session.eraserMode = "Manual"
+                    session.originalImage = ScreenRenderOptions.photo()
+                    session.currentImage = session.originalImage
+                })
+                list.push({ name: "photo-eraser-cutout-" + mode, settle: 4000, action: () => {
+                    studio().viewModel.eraserMode = "AI-Auto"
+                    studio().viewModel.applyAiCutout()
+                } })
+            }
             add("photo-studio-saved", () => {
                 studio().viewModel.eraserMode = "AI-Auto"
+                studio().viewModel.brushStrokes = []
                 studio().showingEraserSheet = false
                 studio().showingSaveAlert = true
             })
