@@ -38,12 +38,7 @@ QString ScreenRenderOptions::renderPhoto() const
 
 QVariant ScreenRenderOptions::stroke(const QVariantList &points, const QColor &color, double lineWidth) const
 {
-    BrushStroke stroke;
-    for (const QVariant &point : points)
-        stroke.points.append(point.toPointF());
-    stroke.color = color;
-    stroke.lineWidth = lineWidth;
-    return QVariant::fromValue(stroke);
+    return QVariant::fromValue(BrushStroke::through(points, color, lineWidth));
 }
 
 QVariant ScreenRenderOptions::photo() const

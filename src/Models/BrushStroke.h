@@ -29,6 +29,18 @@ public:
 
     friend bool operator==(const BrushStroke &, const BrushStroke &) = default;
 
+    // A new stroke through a list of points from QML (anything that is not a point counts
+    // as the origin).
+    static BrushStroke through(const QVariantList &points, const QColor &color, double lineWidth)
+    {
+        BrushStroke stroke;
+        for (const QVariant &point : points)
+            stroke.points.append(point.toPointF());
+        stroke.color = color;
+        stroke.lineWidth = lineWidth;
+        return stroke;
+    }
+
     // The brushStroke values of a list from QML; anything else in it is skipped.
     static QList<BrushStroke> listFromValues(const QVariantList &values)
     {

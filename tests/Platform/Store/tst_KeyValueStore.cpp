@@ -119,8 +119,8 @@ private slots:
     void standardStoreFollowsItsLocation();
     void handSetSettingsAreReadAndNeverWritten();
     void earlierBuildsDataIsBroughtOverOnce();
+    void unreadableSettingsFileIsReportedAndLeftAlone_data();
     void unreadableSettingsFileIsReportedAndLeftAlone();
-    void listSwallowedByAnOpenQuoteIsReported();
     void damagedDatabaseIsMovedAsideWhole_data();
     void damagedDatabaseIsMovedAsideWhole();
     void lockedFileIsReportedAndWrittenAtTheNextChange();
@@ -282,51 +282,43 @@ void tst_KeyValueStore::earlierBuildsDataIsBroughtOverOnce()
     QCOMPARE(store.string(kLink), QStringLiteral("https://example.org/quivenda"));
 }
 
-void tst_KeyValueStore::unreadableSettingsFileIsReportedAndLeftAlone()
+void tst_KeyValueStore::unreadableSettingsFileIsReportedAndLeftAlone_data()
 {
-    QTemporaryDir dir;
-    const QString settingsPath = dir.filePath("Quivenda.conf");
-    writeEarlierBuildsSettings(settingsPath);
-    // A stray quote line before the list: QSettings then reads no key at all.
-    const QByteArray damaged = "\"\n" + contentsOf(settingsPath);
-    writeFile(settingsPath, damaged);
-
-    KeyValueStore store(dir.filePath("Quivenda.db"), settingsPath);
-    QSignalSpy failures(&store, &KeyValueStore::writeFailed);
-    QVERIFY(failures.wait(5000));
-    const QString reason = failures.first().first().toString();
-    QVERIFY2(reason.contains(QDir::toNativeSeparators(settingsPath)) && reason.contains("left as it was"),
-             qPrintable(reason));
-    QVERIFY(!store.contains(kList));
-    store.setValue(kTheme, QStringLiteral("light"));
-    QVERIFY(store.waitForPendingWrites());
-    QCOMPARE(contentsOf(settingsPath), damaged);
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("reasonNames");
+    // QSettings then reads no key at all.
+    QTest::newRow("a stray quote line before the list") << QByteArray() << QByteArray("\"\n") << QString();
+    // QSettings reports no fault and reads the lines after it, the list among them, as part
+    // of that address.
+    QTest::newRow("a hand-set address whose quote is never closed")
+        << kLink.toLatin1() + '=' << kLink.toLatin1() + "=\"" << QStringLiteral("project list");
 }
 
-void tst_KeyValueStore::listSwallowedByAnOpenQuoteIsReported()
+void tst_KeyValueStore::unreadableSettingsFileIsReportedAndLeftAlone()
 {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, reasonNames);
     QTemporaryDir dir;
     const QString settingsPath = dir.filePath("Quivenda.conf");
     writeEarlierBuildsSettings(settingsPath);
-    // A hand-set address whose quote is never closed: QSettings reports no fault and reads
-    // the lines after it, the list among them, as part of that address.
     QByteArray damaged = contentsOf(settingsPath);
-    const QByteArray link = kLink.toLatin1() + '=';
-    QVERIFY(damaged.contains(link));
-    damaged.replace(link, link + '"');
-    writeFile(settingsPath, damaged);
-    {
-        const QSettings asRead(settingsPath, QSettings::NativeFormat);
-        QCOMPARE(asRead.status(), QSettings::NoError);
-        QVERIFY(!asRead.contains(kList));
+    if (before.isEmpty()) {
+        damaged.prepend(after);
+    } else {
+        QVERIFY(damaged.contains(before));
+        damaged.replace(before, after);
     }
+    writeFile(settingsPath, damaged);
+    QVERIFY(!QSettings(settingsPath, QSettings::NativeFormat).contains(kList));
 
     KeyValueStore store(dir.filePath("Quivenda.db"), settingsPath);
     QSignalSpy failures(&store, &KeyValueStore::writeFailed);
     QVERIFY(failures.wait(5000));
     const QString reason = failures.first().first().toString();
-    QVERIFY2(reason.contains("project list") && reason.contains(QDir::toNativeSeparators(settingsPath))
-                 && reason.contains("left as it was"),
+    QVERIFY2(reason.contains(QDir::toNativeSeparators(settingsPath)) && reason.contains("left as it was")
+                 && reason.contains(reasonNames),
              qPrintable(reason));
     QVERIFY(!store.contains(kList));
     store.setValue(kTheme, QStringLiteral("light"));

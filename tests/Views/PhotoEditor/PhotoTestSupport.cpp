@@ -56,12 +56,7 @@ PhotoTestSupport::~PhotoTestSupport() = default;
 
 QVariant PhotoTestSupport::stroke(const QVariantList &points, const QColor &color, double lineWidth) const
 {
-    BrushStroke stroke;
-    for (const QVariant &point : points)
-        stroke.points.append(point.toPointF());
-    stroke.color = color;
-    stroke.lineWidth = lineWidth;
-    return QVariant::fromValue(stroke);
+    return QVariant::fromValue(BrushStroke::through(points, color, lineWidth));
 }
 
 PhotoEditorViewModel *PhotoTestSupport::sessionWithPhoto(const QString &fileName)
