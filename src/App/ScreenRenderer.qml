@@ -143,8 +143,10 @@ Window {
 
     function plan() {
         const list = []
+        // A step's picture is named after it and the scheme; settle is how long it waits (ms).
+        const stepsIn = mode => (name, action, settle) => list.push({ name: name + "-" + mode, action: action, settle: settle })
         for (const mode of ["light", "dark"]) {
-            const add = (name, action) => list.push({ name: name + "-" + mode, action: action })
+            const add = stepsIn(mode)
             add("home", () => { setScheme(mode); root.selectedTab = 0; find(root, "homeScroll").contentY = 0 })
             add("home-scrolled", () => {
                 const scroll = find(root, "homeScroll")
@@ -201,10 +203,10 @@ Window {
                     session.originalImage = ScreenRenderOptions.photo()
                     session.currentImage = session.originalImage
                 })
-                list.push({ name: "photo-eraser-cutout-" + mode, settle: 4000, action: () => {
+                add("photo-eraser-cutout", () => {
                     studio().viewModel.eraserMode = "AI-Auto"
                     studio().viewModel.applyAiCutout()
-                } })
+                }, 4000)
             }
             add("photo-studio-saved", () => {
                 studio().viewModel.eraserMode = "AI-Auto"
@@ -223,26 +225,25 @@ Window {
                 root.selectedTab = 0
             })
             // Long enough for the sponsored card's banner to come in.
-            list.push({ name: "export-sheet-idle-" + mode, settle: 1200,
-                        action: () => showExportSheet(root.projectsViewModel.projectAt(0)) })
+            add("export-sheet-idle", () => showExportSheet(root.projectsViewModel.projectAt(0)), 1200)
             add("export-sheet-4k-locked", () => {
                 const picker = exportSheetPart("resolutionPicker")
                 picker.choose(picker.indexOf("4K Ultra HD"))
             })
             add("export-sheet-4k-prompt", () => exportSheetPart("exportButton").clicked())
-            list.push({ name: "export-sheet-failed-" + mode, settle: 1200, action: () => {
+            add("export-sheet-failed", () => {
                 exportSheetPart("unlockAlert").dismissed()
                 showExportSheet(projectWithClip("/nonexistent/missing-clip.mp4"))
                 Qt.callLater(() => exportSheetPart("exportButton").clicked())
-            } })
-            list.push({ name: "export-sheet-exporting-" + mode, settle: 2500, action: () => {
+            }, 1200)
+            add("export-sheet-exporting", () => {
                 showExportSheet(projectWithClip(ScreenRenderOptions.renderClip))
                 Qt.callLater(() => exportSheetPart("exportButton").clicked())
-            } })
+            }, 2500)
             add("home-after-export-sheet", () => closeExportSheet())
         }
         for (const mode of ["light", "dark"]) {
-            const add = (name, action) => list.push({ name: name + "-" + mode, action: action })
+            const add = stepsIn(mode)
             add("studio-auto-captions", () => {
                 setScheme(mode)
                 studioSession.project = root.projectsViewModel.projectAt(0)
@@ -287,7 +288,7 @@ Window {
             add("after-studios", () => studioSheet.studio = "")
         }
         for (const mode of ["light", "dark"]) {
-            const add = (name, action) => list.push({ name: name + "-" + mode, action: action })
+            const add = stepsIn(mode)
             const editor = () => find(root, "editorCover").contentItem
             add("editor-with-clips", () => {
                 setScheme(mode)
@@ -325,7 +326,7 @@ Window {
             add("home-after-editor", () => root.activeEditingProject = null)
         }
         for (const mode of ["light", "dark"]) {
-            list.push({ name: "projects-many-scrolled-" + mode, action: () => {
+            stepsIn(mode)("projects-many-scrolled", () => {
                 setScheme(mode)
                 while (root.projectsViewModel.count < 12)
                     root.projectsViewModel.createNewProject(root.projectsViewModel.portrait9x16Label)
@@ -334,16 +335,17 @@ Window {
                     const scroll = find(root, "projectsTabScroll")
                     scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
                 })
-            } })
+            })
         }
         for (const mode of ["light", "dark"]) {
-            list.push({ name: "home-empty-" + mode, action: () => {
+            const add = stepsIn(mode)
+            add("home-empty", () => {
                 setScheme(mode)
                 while (root.projectsViewModel.count > 0)
                     root.projectsViewModel.deleteProjectAt(0)
                 root.selectedTab = 0
-            } })
-            list.push({ name: "projects-empty-" + mode, action: () => root.selectedTab = 1 })
+            })
+            add("projects-empty", () => root.selectedTab = 1)
         }
         const storeFailures = {
             "write": "the file /home/me/.local/share/Quivenda/Quivenda.db or its folder can't be written. "
@@ -354,11 +356,11 @@ Window {
         }
         for (const mode of ["light", "dark"]) {
             for (const kind in storeFailures) {
-                list.push({ name: "store-failure-" + kind + "-" + mode, action: () => {
+                stepsIn(mode)("store-failure-" + kind, () => {
                     setScheme(mode)
                     root.selectedTab = 0
                     StoreStatus.report(storeFailures[kind])
-                } })
+                })
             }
         }
         return list

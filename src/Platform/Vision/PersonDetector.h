@@ -3,7 +3,6 @@
 #include "FaceDetectionModel.h"
 #include "Utils/ErrorValue.h"
 
-#include <QString>
 #include <memory>
 #include <opencv2/core.hpp>
 #include <variant>

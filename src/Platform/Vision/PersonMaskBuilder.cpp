@@ -215,6 +215,17 @@ std::variant<cv::Mat, ErrorValue> PersonMaskBuilder::segmentCrop(const cv::Mat &
     return mask;
 }
 
+std::vector<std::variant<cv::Mat, ErrorValue>> PersonMaskBuilder::segmentCrops(const cv::Mat &rgb,
+                                                                               const std::vector<cv::Rect> &crops) const
+{
+    std::vector<std::variant<cv::Mat, ErrorValue>> outcomes(crops.size());
+    cv::parallel_for_(cv::Range(0, int(crops.size())), [&](const cv::Range &range) {
+        for (int k = range.start; k < range.end; ++k)
+            outcomes[size_t(k)] = segmentCrop(rgb, crops[size_t(k)]);
+    });
+    return outcomes;
+}
+
 std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const QImage &bitmap,
                                                                          ImageOrientation orientation,
                                                                          Findings *findings) const
@@ -333,8 +344,8 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             reaches.push_back(reach);
             crops.push_back(cropAround(reach, upright.size()));
         }
-        // The crops are segmented side by side, each on a network of its own; a crop that
-        // is the whole photo (a portrait's) or the same as another's is segmented once.
+        // A crop that is the whole photo (a portrait's) or the same as another's is
+        // segmented once.
         std::vector<cv::Rect> distinct{frame};
         std::vector<size_t> cropSegmentation;
         for (const auto &crop : crops) {
@@ -343,12 +354,8 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             if (same == distinct.end())
                 distinct.push_back(crop);
         }
-        std::vector<std::variant<cv::Mat, ErrorValue>> segmentations(distinct.size());
-        segmentations[0] = wholeOutcome;
-        cv::parallel_for_(cv::Range(1, int(distinct.size())), [&](const cv::Range &range) {
-            for (int k = range.start; k < range.end; ++k)
-                segmentations[size_t(k)] = segmentCrop(upright, distinct[size_t(k)]);
-        });
+        auto segmentations = segmentCrops(upright, {distinct.begin() + 1, distinct.end()});
+        segmentations.insert(segmentations.begin(), wholeOutcome);
         for (size_t k = 0; k < candidates.size(); ++k) {
             auto &candidate = candidates[k];
             const cv::Rect &crop = crops[k];
@@ -388,14 +395,10 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
                     companions.push_back(blob);
             }
         }
-        std::vector<std::variant<cv::Mat, ErrorValue>> companionMasks(companions.size());
         std::vector<cv::Rect> companionCrops;
         for (const auto &blob : companions)
             companionCrops.push_back(cropAround(blob, upright.size()));
-        cv::parallel_for_(cv::Range(0, int(companions.size())), [&](const cv::Range &range) {
-            for (int k = range.start; k < range.end; ++k)
-                companionMasks[size_t(k)] = segmentCrop(upright, companionCrops[size_t(k)]);
-        });
+        const auto companionMasks = segmentCrops(upright, companionCrops);
         for (size_t k = 0; k < companions.size(); ++k) {
             if (auto *error = std::get_if<ErrorValue>(&companionMasks[k]))
                 return *error;

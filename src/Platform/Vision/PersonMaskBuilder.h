@@ -54,6 +54,9 @@ public:
 
 private:
     std::variant<cv::Mat, ErrorValue> segmentCrop(const cv::Mat &rgb, const cv::Rect &crop) const;
+    // segmentCrop of every crop, side by side, each on a network of its own.
+    std::vector<std::variant<cv::Mat, ErrorValue>> segmentCrops(const cv::Mat &rgb,
+                                                                const std::vector<cv::Rect> &crops) const;
 
     SelfieSegmentationModel &m_model;
     const PersonDetector &m_detector;
