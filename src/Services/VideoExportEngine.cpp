@@ -2,6 +2,7 @@
 
 #include "Platform/Media/AssetExportSession.h"
 #include "Platform/Media/MediaAsset.h"
+#include "Platform/Media/MediaErrors.h"
 #include "Platform/Media/MutableComposition.h"
 #include "Platform/Media/VideoComposition.h"
 #include "Platform/Photos/PhotoLibrary.h"
@@ -26,6 +27,45 @@ QString newOutputPath()
 {
     const QString name = QStringLiteral("Quivenda_%1.mp4").arg(uuidText(QUuid::createUuid()));
     return QDir(QDir::tempPath()).filePath(name);
+}
+
+// The clip's stretch of its source: from its start to its end, but never past the end of the
+// source's picture (a range beyond it would only repeat the last frame), and never shorter
+// than the shortest range; an end that is not a number gives the shortest range.
+MediaTimeRange clipRange(const VideoClip &clip, const AssetTrack &source)
+{
+    const double end = std::min(clip.endTime, source.timeRange.end().seconds());
+    const double length = end - clip.startTime >= shortestClipRange ? end - clip.startTime : shortestClipRange;
+    return {MediaTime::fromSeconds(clip.startTime, MediaTime::clipTimescale),
+            MediaTime::fromSeconds(length, MediaTime::clipTimescale)};
+}
+
+// Why a clip gave no picture to compose, as a clause that names its file.
+QString unusableClipReason(const QString &filePath, const Result<QList<AssetTrack>> &videoTracks)
+{
+    if (videoTracks.hasValue())
+        return QStringLiteral("%1 has no video track").arg(filePath);
+    const ErrorValue &error = videoTracks.error();
+    if (error.domain == MediaErrors::domain && error.code == MediaErrors::notARegularFile)
+        return QStringLiteral("%1 is a folder, a device or a pipe, not a file").arg(filePath);
+    if (error.domain == MediaErrors::domain && error.code < 0)
+        return QStringLiteral("%1 could not be read (%2)").arg(filePath, MediaErrors::reasonOf(error.code));
+    QString detail = error.message;
+    if (detail.endsWith(QLatin1Char('.')))
+        detail.chop(1);
+    return QStringLiteral("%1 could not be read (%2)").arg(filePath, detail);
+}
+
+// The media layer's "nothing to export" says nothing of why: this says which clips could not
+// be used and why, in one sentence.
+ErrorValue noVideoError(const ErrorValue &platformError, const QString &firstReason, int unusableCount)
+{
+    QString message = QStringLiteral("There is no video to export: %1").arg(firstReason);
+    if (unusableCount == 2)
+        message += QStringLiteral(", nor could the other clip be used");
+    else if (unusableCount > 2)
+        message += QStringLiteral(", nor could the %1 other clips be used").arg(unusableCount - 1);
+    return ErrorValue{platformError.domain, platformError.code, message + QLatin1Char('.')};
 }
 
 VideoComposition videoCompositionFor(const CompositionTrack &videoTrack, MediaTime duration, QSize renderSize)
@@ -75,17 +115,20 @@ QCoro::Task<Result<QUrl>> VideoExportEngine::exportProject(ProjectItem project, 
     }
 
     MediaTime cursor = MediaTime::zero();
+    QString firstUnusable;
+    int unusableCount = 0;
     for (const VideoClip &clip : std::as_const(project.clips)) {
         const MediaAsset asset(clip.localPath);
         const Result<QList<AssetTrack>> videoTracks = co_await asset.loadTracks(MediaType::video);
         if (!alive)
             co_return exportError(502);
         // A clip without a readable picture is left out, and the next one takes its place.
-        if (!videoTracks.hasValue() || videoTracks.value().isEmpty())
+        if (!videoTracks.hasValue() || videoTracks.value().isEmpty()) {
+            if (unusableCount++ == 0)
+                firstUnusable = unusableClipReason(asset.filePath(), videoTracks);
             continue;
-        const MediaTimeRange range{MediaTime::fromSeconds(clip.startTime, MediaTime::clipTimescale),
-                                   MediaTime::fromSeconds(std::max(clip.endTime - clip.startTime, shortestClipRange),
-                                                          MediaTime::clipTimescale)};
+        }
+        const MediaTimeRange range = clipRange(clip, videoTracks.value().first());
         if (const std::optional<ErrorValue> error = videoTrack->insertTimeRange(range, videoTracks.value().first(), cursor)) {
             setIsExporting(false);
             co_return *error;
@@ -144,7 +187,9 @@ QCoro::Task<Result<QUrl>> VideoExportEngine::exportProject(ProjectItem project, 
         co_return url;
     }
 
-    const ErrorValue error = running->error().value_or(exportError(502));
+    ErrorValue error = running->error().value_or(exportError(502));
+    if (error.domain == MediaErrors::domain && error.code == MediaErrors::nothingToExport && unusableCount > 0)
+        error = noVideoError(error, firstUnusable, unusableCount);
     setErrorMessage(error.message);
     setIsExporting(false);
     stopProgressTimer();

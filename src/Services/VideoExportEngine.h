@@ -43,10 +43,13 @@ public:
     std::optional<QString> errorMessage() const { return m_errorMessage; }
 
     // Composes the project's clips, in order, into one portrait movie at the resolution's size
-    // and 60 frames a second, and moves it into the photo library. Returns the library file's
-    // address, or the error: "QuivendaExport" 400, 500, 501, 502, or the media layer's or the
-    // photo library's own error unchanged. A movie the library refused stays in the
-    // temporary folder, and `errorMessage` says where.
+    // and 60 frames a second, and moves it into the photo library. A clip's range ends at the
+    // end of its file's picture at the latest. Returns the library file's address, or the
+    // error: "QuivendaExport" 400, 500, 501, 502, or the media layer's or the photo library's
+    // own error (when no clip had a picture, with a message that names the first file that
+    // could not be used and why). A movie the library refused stays in the temporary folder,
+    // and `errorMessage` says where. An engine deleted mid-export cancels it; the caller then
+    // gets 502.
     QCoro::Task<Result<QUrl>> exportProject(ProjectItem project, ExportResolution resolution);
 
     // For QML: starts exportProject with the resolution given by its label ("720p HD",

@@ -13,12 +13,21 @@
 QCoro::Task<> ExportSheetViewModel::runExport(VideoExportEngine *engine, ProjectItem project, ExportResolution resolution,
                                               QPointer<AdMobManager> adManager, QPointer<ExportSheetViewModel> sheet)
 {
+    const QPointer<VideoExportEngine> exportEngine(engine);
     // Not a temporary inside the co_await: g++ 12 would destroy the argument twice.
     QCoro::Task<Result<QUrl>> exporting = engine->exportProject(std::move(project), resolution);
     const Result<QUrl> result = co_await exporting;
-    // A failed export leaves the sheet open; what the user sees is the engine's own state.
-    if (!result.hasValue())
+    // A failed export leaves the sheet open and says why: with the engine's text where the
+    // engine set one during this export (a refusal for want of clips never starts it, and
+    // leaves an older text standing), else with the error's own.
+    if (!result.hasValue()) {
+        const ErrorValue &error = result.error();
+        const bool isRefusedAtOnce = error.domain == VideoExportEngine::errorDomain && error.code == 400;
+        const std::optional<QString> engineText = exportEngine ? exportEngine->errorMessage() : std::nullopt;
+        if (sheet)
+            sheet->setFailureText(engineText && !isRefusedAtOnce ? *engineText : error.message);
         co_return;
+    }
     if (sheet)
         sheet->setExportCompleted(true);
     if (!adManager)
@@ -45,8 +54,15 @@ void ExportSheetViewModel::setExportEngine(VideoExportEngine *engine)
 {
     if (m_exportEngine == engine)
         return;
+    disconnect(m_engineErrorConnection);
     m_exportEngine = engine;
+    if (engine)
+        m_engineErrorConnection = connect(engine, &VideoExportEngine::errorMessageChanged, this, [this] {
+            if (!m_failureText)
+                emit errorTextChanged();
+        });
     emit exportEngineChanged();
+    emit errorTextChanged();
 }
 
 void ExportSheetViewModel::setProject(const ProjectItem &project)
@@ -100,6 +116,21 @@ void ExportSheetViewModel::setAdStatusNote(std::optional<QString> note)
         return;
     m_adStatusNote = std::move(note);
     emit adStatusNoteChanged();
+}
+
+void ExportSheetViewModel::setFailureText(std::optional<QString> text)
+{
+    if (m_failureText == text)
+        return;
+    m_failureText = std::move(text);
+    emit errorTextChanged();
+}
+
+QString ExportSheetViewModel::errorText() const
+{
+    if (m_failureText)
+        return *m_failureText;
+    return m_exportEngine ? m_exportEngine->errorMessage().value_or(QString()) : QString();
 }
 
 bool ExportSheetViewModel::is4KLocked() const
@@ -179,6 +210,7 @@ void ExportSheetViewModel::startExport()
     // The button is disabled while an export runs; this also holds for a caller that is not.
     if (!m_exportEngine || m_exportEngine->isExporting())
         return;
+    setFailureText(std::nullopt);
     runExport(m_exportEngine, m_project, m_selectedResolution, &m_adManager, this);
 }
 

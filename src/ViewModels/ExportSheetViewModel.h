@@ -36,6 +36,11 @@ class ExportSheetViewModel : public QObject
     Q_PROPERTY(bool exportCompleted READ exportCompleted NOTIFY exportCompletedChanged)
     Q_PROPERTY(bool showingRewardPrompt READ showingRewardPrompt WRITE setShowingRewardPrompt NOTIFY showingRewardPromptChanged)
     Q_PROPERTY(QString adStatusNote READ adStatusNoteOrEmpty NOTIFY adStatusNoteChanged)
+    // The red text under the progress area; "" for none. After an export started here has
+    // failed: that failure's own text (the engine's errorMessage where the engine set one,
+    // else the error it threw, such as "No video clips to export."), until the next export
+    // starts. Otherwise the engine's errorMessage.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
     // Online and not yet unlocked for this run.
     Q_PROPERTY(bool is4KLocked READ is4KLocked NOTIFY is4KLockedChanged)
     Q_PROPERTY(bool isOfferShown READ isOfferShown NOTIFY isOfferShownChanged)
@@ -64,6 +69,7 @@ public:
     bool showingRewardPrompt() const { return m_showingRewardPrompt; }
     void setShowingRewardPrompt(bool showing);
     std::optional<QString> adStatusNote() const { return m_adStatusNote; }
+    QString errorText() const;
     bool is4KLocked() const;
     bool isOfferShown() const;
     bool isUnlockedMarkShown() const;
@@ -89,6 +95,7 @@ signals:
     void exportCompletedChanged();
     void showingRewardPromptChanged();
     void adStatusNoteChanged();
+    void errorTextChanged();
     void is4KLockedChanged();
     void isOfferShownChanged();
     void isUnlockedMarkShownChanged();
@@ -107,6 +114,7 @@ private:
                                    QPointer<AdMobManager> adManager, QPointer<ExportSheetViewModel> sheet);
     void setExportCompleted(bool completed);
     void setAdStatusNote(std::optional<QString> note);
+    void setFailureText(std::optional<QString> text);
     // The flags read from the choice and the manager, as last announced.
     struct Derived
     {
@@ -125,5 +133,8 @@ private:
     bool m_exportCompleted = false;
     bool m_showingRewardPrompt = false;
     std::optional<QString> m_adStatusNote;
+    // What the last export started here said when it failed.
+    std::optional<QString> m_failureText;
+    QMetaObject::Connection m_engineErrorConnection;
     Derived m_derived;
 };

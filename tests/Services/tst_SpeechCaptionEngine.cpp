@@ -1,3 +1,4 @@
+#include "Platform/Media/MediaErrors.h"
 #include "Platform/Speech/SpeechAuthorization.h"
 #include "Platform/Store/KeyValueStore.h"
 #include "Services/SpeechCaptionEngine.h"
@@ -12,6 +13,11 @@
 #include <QTest>
 #include <QProcess>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <sys/stat.h>
 
 extern "C" {
 #include <libavutil/error.h>
@@ -266,6 +272,10 @@ void TestSpeechCaptionEngine::failures_data()
     QTest::newRow("model removed after the engine was made") << "sentence" << "removed" << "QuivendaSpeech" << 501;
     QTest::newRow("missing file") << "absent" << SpeechRecognizer::standardModelFolder << "Media" << int(AVERROR(ENOENT));
     QTest::newRow("not a media file") << "garbage" << SpeechRecognizer::standardModelFolder << "Media" << int(AVERROR_INVALIDDATA);
+    // Cut off halfway with the index whole: half the captions, given as if they were all, would hide the loss.
+    QTest::newRow("movie with its index in front, cut off halfway") << "movie cut off" << SpeechRecognizer::standardModelFolder
+                                                                   << "Media" << int(MediaErrors::damagedFile);
+    QTest::newRow("a pipe") << "pipe" << SpeechRecognizer::standardModelFolder << "Media" << int(MediaErrors::notARegularFile);
 }
 
 void TestSpeechCaptionEngine::failures()
@@ -284,8 +294,16 @@ void TestSpeechCaptionEngine::failures()
         QFile garbage(path);
         QVERIFY(garbage.open(QIODevice::WriteOnly));
         garbage.write(QByteArray(4096, 'x'));
+    } else if (file == "movie cut off") {
+        const QString movie = SpeechFixtures::movieWithSound(m_folder.path(), QStringLiteral("sentence.mp4"), sentenceFile());
+        const QString indexed = MediaFixtures::withIndexAtFront(m_folder.path(), QStringLiteral("sentence-indexed.mp4"), movie);
+        path = MediaFixtures::cutOff(m_folder.path(), QStringLiteral("sentence-half.mp4"), indexed, 0.5);
+    } else if (file == "pipe") {
+        path = m_folder.filePath(QStringLiteral("pipe.wav"));
+        QVERIFY(QFile::exists(path) || mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     } else
         path = m_folder.filePath(QStringLiteral("absent.mp4"));
+    QVERIFY(!path.isEmpty());
 
     std::optional<SpeechRecognizer> recognizer;
     if (modelFolder == "removed") {
@@ -308,6 +326,8 @@ void TestSpeechCaptionEngine::failures()
     QCOMPARE(result.error().code, code);
     if (domain == "QuivendaSpeech")
         QCOMPARE(result.error().message, QStringLiteral("No speech recognizer is available for en-US."));
+    if (code == MediaErrors::damagedFile)
+        QVERIFY2(result.error().message.startsWith(path + " is damaged or cut off: its sound "), qPrintable(result.error().message));
     QVERIFY(!result.error().message.isEmpty());
     QCOMPARE(busy.count(), 2); // on, then off
     QVERIFY(!engine.isTranscribing());
@@ -392,13 +412,22 @@ void TestSpeechCaptionEngine::releasedEnginePublishesNothingButTheCallerGetsTheL
 {
     setStatus(SpeechAuthorization::authorized);
     const QString path = sentenceFile();
-    auto *engine = new SpeechCaptionEngine(*m_authorization, SpeechRecognizer::forLocale(QStringLiteral("en-US")));
+    // The engine lives in storage of the test's own, filled with a pattern once it is gone:
+    // publishing to it afterwards (a write to its captions or flag, a signal) would change
+    // the pattern or crash on it.
+    alignas(SpeechCaptionEngine) unsigned char storage[sizeof(SpeechCaptionEngine)];
+    auto *engine = new (storage) SpeechCaptionEngine(*m_authorization, SpeechRecognizer::forLocale(QStringLiteral("en-US")));
     QCoro::Task<Result<QList<CaptionItem>>> task = engine->transcribeAudioFile(QUrl::fromLocalFile(path), CaptionStylePreset::kestrin);
     QVERIFY(engine->isTranscribing());
-    delete engine;
+    engine->~SpeechCaptionEngine();
+    constexpr unsigned char released = 0xA5;
+    std::memset(storage, released, sizeof storage);
     const Result<QList<CaptionItem>> result = QCoro::waitFor(std::move(task));
     QVERIFY(result.hasValue());
     QVERIFY(!result.value().isEmpty());
+    QCoreApplication::processEvents();
+    QVERIFY2(std::all_of(std::begin(storage), std::end(storage), [](unsigned char byte) { return byte == released; }),
+             "the released engine was written to");
 }
 
 QTEST_GUILESS_MAIN(TestSpeechCaptionEngine)

@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <algorithm>
+#include <cstring>
 #include <future>
+#include <new>
 
 namespace {
 
@@ -183,12 +186,21 @@ private slots:
 
     void serviceGoneBeforeItsChangesArriveIsLeftAlone()
     {
-        auto *service = new GifService;
+        // The service lives in storage of the test's own, filled with a pattern once it is
+        // gone: a queued change that still reached it would alter the pattern or crash on it.
+        alignas(GifService) unsigned char storage[sizeof(GifService)];
+        auto *service = new (storage) GifService;
         QVERIFY(searchFromWorkerWithMainThreadBlocked(*service));
-        delete service;
-        // The three queued changes find no service and do nothing.
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        service->~GifService();
+        constexpr unsigned char released = 0xA5;
+        std::memset(storage, released, sizeof storage);
+        // The changes were queued to the application before this marker, so they have all
+        // run once it has.
+        bool markerRan = false;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [&markerRan] { markerRan = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(markerRan);
+        QVERIFY2(std::all_of(std::begin(storage), std::end(storage), [](unsigned char byte) { return byte == released; }),
+                 "a change reached the service after it was gone");
     }
 
     void mediaBaseAddressComesFromTheSettingOrTheDefault_data()

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -125,6 +126,18 @@ private slots:
         QVERIFY(!quarters.isEmpty());
         for (int rotate : {90, 180, 270})
             QVERIFY(!MediaFixtures::withRotation(clips, QStringLiteral("rotate%1.mp4").arg(rotate), quarters, rotate).isEmpty());
+        // Files no clip can use: nothing, no bytes, a picture, a folder and a pipe (which a
+        // plain open would wait on for ever).
+        QFile empty(QDir(clips).filePath("empty.mp4"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QVERIFY(MediaFixtures::runFfmpeg({"-f", "lavfi", "-i", "color=red:s=64x64", "-frames:v", "1", QDir(clips).filePath("photo.png")}));
+        QVERIFY(QDir(clips).mkdir("folder.mp4"));
+        QVERIFY(mkfifo(QFile::encodeName(QDir(clips).filePath("pipe.mp4")).constData(), 0600) == 0);
+        // A movie with its index in front, cut off halfway: its header still promises 3 s.
+        const QString indexed = MediaFixtures::withIndexAtFront(clips, "indexed.mp4", QDir(clips).filePath("colours.mp4"));
+        QVERIFY(!indexed.isEmpty());
+        QVERIFY(!MediaFixtures::cutOff(clips, "half.mp4", indexed, 0.5).isEmpty());
         SampleMedia::setFolder(clips);
 
         // Exports go to the temporary folder: point it at ours so the runs leave nothing behind.
@@ -336,12 +349,124 @@ private slots:
         QVERIFY(!engine.errorMessage());
     }
 
+    // A range past its source's end once encoded frozen frames for as long as it said
+    // (1e7 s: for ever); two of 1.5e16 s overflowed the time sum. Each clip now ends with its
+    // picture, and keeps the shortest range of a tenth of a second.
+    void aClipRunsNoFurtherThanItsSource_data()
+    {
+        QTest::addColumn<QList<ClipEntry>>("clips");
+        QTest::addColumn<qint64>("frames");
+        QTest::addColumn<QList<ColourCheck>>("checks");
+        QTest::newRow("end 30 s on a 3 s clip") << QList<ClipEntry>{{"colours.mp4", 0, 30}} << qint64(180)
+                                                << QList<ColourCheck>{{2.95, blue}};
+        QTest::newRow("end 1e7 s on a 3 s clip") << QList<ClipEntry>{{"colours.mp4", 1, 1e7}} << qint64(120)
+                                                 << QList<ColourCheck>{{0.5, green}, {1.95, blue}};
+        QTest::newRow("two clips of 1.5e16 s") << QList<ClipEntry>{{"colours.mp4", 0, 1.5e16}, {"colours.mp4", 0, 1.5e16}}
+                                               << qint64(360) << QList<ColourCheck>{{2.95, blue}, {3.05, red}};
+        QTest::newRow("the shortest range near the end") << QList<ClipEntry>{{"colours.mp4", 2.95, 1e7}} << qint64(6)
+                                                         << QList<ColourCheck>{{0.02, blue}};
+    }
+    void aClipRunsNoFurtherThanItsSource()
+    {
+        QFETCH(QList<ClipEntry>, clips);
+        QFETCH(qint64, frames);
+        QFETCH(QList<ColourCheck>, checks);
+        VideoExportEngine engine;
+        QElapsedTimer timer;
+        timer.start();
+        const Result<QUrl> result = run(engine, project(clips));
+        QVERIFY2(result.hasValue(), qPrintable(result.hasValue() ? QString() : result.error().message));
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+        const QString path = result.value().toLocalFile();
+        const MovieInfo info = MovieInspector::inspect(path);
+        QCOMPARE(info.videoFrameCount, frames);
+        QVERIFY2(qAbs(info.audioDurationSeconds - frames / 60.0) < 0.03, qPrintable(QString::number(info.audioDurationSeconds)));
+        for (const ColourCheck &check : checks)
+            QVERIFY2(near(MovieInspector::colourAt(path, check.seconds, QPoint(360, 640)), check.colour),
+                     qPrintable(QStringLiteral("at %1 s").arg(check.seconds)));
+    }
+
+    // When no clip has a picture, the text says which file could not be used and why, where the
+    // media layer alone said only that there was nothing to export.
+    void noUsableClipSaysWhichFileAndWhy_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("expected");
+        const QString clips = m_dir.filePath("clips") + "/";
+        QTest::newRow("missing") << QStringList{"missing.mp4"}
+                                 << "There is no video to export: " + clips + "missing.mp4 could not be read (no such file or directory).";
+        QTest::newRow("empty") << QStringList{"empty.mp4"}
+                               << "There is no video to export: " + clips
+                                      + "empty.mp4 could not be read (invalid data found when processing input).";
+        QTest::newRow("truncated") << QStringList{"corrupt.mp4"}
+                                   << "There is no video to export: " + clips
+                                          + "corrupt.mp4 could not be read (invalid data found when processing input).";
+        QTest::newRow("sound only") << QStringList{"tone.m4a"}
+                                    << "There is no video to export: " + clips + "tone.m4a has no video track.";
+        QTest::newRow("a picture") << QStringList{"photo.png"}
+                                   << "There is no video to export: " + clips + "photo.png has no video track.";
+        QTest::newRow("a folder") << QStringList{"folder.mp4"}
+                                  << "There is no video to export: " + clips + "folder.mp4 is a folder, a device or a pipe, not a file.";
+        QTest::newRow("a pipe") << QStringList{"pipe.mp4"}
+                                << "There is no video to export: " + clips + "pipe.mp4 is a folder, a device or a pipe, not a file.";
+        QTest::newRow("two") << QStringList{"missing.mp4", "tone.m4a"}
+                             << "There is no video to export: " + clips
+                                    + "missing.mp4 could not be read (no such file or directory), nor could the other clip be used.";
+        QTest::newRow("three") << QStringList{"tone.m4a", "pipe.mp4", "missing.mp4"}
+                               << "There is no video to export: " + clips
+                                      + "tone.m4a has no video track, nor could the 2 other clips be used.";
+    }
+    void noUsableClipSaysWhichFileAndWhy()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, expected);
+        QList<ClipEntry> entries;
+        for (const QString &file : files)
+            entries.append({file, 0, 1});
+        VideoExportEngine engine;
+        QSignalSpy finished(&engine, &VideoExportEngine::exportFinished);
+        QVERIFY(engine.startExport(project(entries), "720p HD"));
+        // A pipe must fail at once, not wait for a writer.
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(engine.errorMessage(), std::optional<QString>(expected));
+        QVERIFY(!engine.isExporting());
+        QCOMPARE(exportedFiles(), QStringList());
+    }
+
+    void aPictureAmongClipsIsLeftOut()
+    {
+        VideoExportEngine engine;
+        const Result<QUrl> result = run(engine, project({{"photo.png", 0, 3}, {"colours.mp4", 0, 1}}));
+        QVERIFY2(result.hasValue(), qPrintable(result.hasValue() ? QString() : result.error().message));
+        QCOMPARE(MovieInspector::inspect(result.value().toLocalFile()).videoFrameCount, qint64(60));
+    }
+
+    // A movie cut off halfway with its index whole once exported its first half and froze on
+    // it; the speech recogniser, which reads through the same decoder, reports it the same way.
+    void aClipCutOffIsReportedAsDamaged()
+    {
+        VideoExportEngine engine;
+        const QString half = m_dir.filePath("clips/half.mp4");
+        const Result<QUrl> failed = run(engine, project({{"half.mp4", 0, 3}}));
+        QVERIFY(!failed.hasValue());
+        QCOMPARE(failed.error().domain, QStringLiteral("Media"));
+        QCOMPARE(failed.error().code, 7);
+        QVERIFY2(failed.error().message.startsWith(half + " is damaged or cut off: its video "), qPrintable(failed.error().message));
+        QCOMPARE(engine.errorMessage(), std::optional<QString>(failed.error().message));
+        QCOMPARE(exportedFiles(), QStringList());
+        // What is there of it still exports.
+        const Result<QUrl> whole = run(engine, project({{"half.mp4", 0, 0.5}}));
+        QVERIFY2(whole.hasValue(), qPrintable(whole.hasValue() ? QString() : whole.error().message));
+    }
+
     void aRangeOutsideItsFileEndsTheExportEarly()
     {
         VideoExportEngine engine;
         const Result<QUrl> result = run(engine, project({{"colours.mp4", 0, 1}, {"colours.mp4", 100, 101}}));
         QVERIFY(!result.hasValue());
         QCOMPARE(result.error().domain, QStringLiteral("Media"));
+        QCOMPARE(result.error().message, QStringLiteral("The part of %1 to insert starts at 100.0 s, after the end of its video at 3.0 s.")
+                                             .arg(m_dir.filePath("clips/colours.mp4")));
         QVERIFY(!engine.isExporting());
         QCOMPARE(engine.progress(), 0.0);
         QVERIFY(!engine.errorMessage());
@@ -405,13 +530,19 @@ private slots:
     {
         const QStringList libraryBefore = libraryFiles();
         auto *engine = new VideoExportEngine;
-        QVERIFY(engine->startExport(project({{"silent.mp4", 0, 3}, {"colours.mp4", 0, 3}}), "1080p Full HD"));
+        std::optional<Result<QUrl>> answer;
+        QCoro::connect(engine->exportProject(project({{"silent.mp4", 0, 3}, {"colours.mp4", 0, 3}}), ExportResolution::fullHD1080p),
+                       this, [&answer](const Result<QUrl> &result) { answer = result; });
         QTRY_VERIFY_WITH_TIMEOUT(engine->progress() > 0, 20000);
         QVERIFY(engine->isExporting());
         delete engine;
         // Its half-written movie went with it, and nothing reached the library.
         QCOMPARE(exportedFiles(), QStringList());
         QCOMPARE(libraryFiles(), libraryBefore);
+        // The export's wait ends, so its caller hears of it and nothing of it is left behind.
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
+        QVERIFY(!answer->hasValue());
+        QCOMPARE(answer->error(), (ErrorValue{"QuivendaExport", 502, "Export failed or was cancelled."}));
     }
 
     void phoneVideosComeOutUpright_data()

@@ -89,10 +89,21 @@ QString toneOnly(const QString &folder, const QString &name, double seconds)
 
 QString corruptFile(const QString &folder, const QString &name, const QString &validMovie)
 {
-    QFile source(validMovie);
+    return cutOff(folder, name, validMovie, 1.0 / 3);
+}
+
+QString withIndexAtFront(const QString &folder, const QString &name, const QString &movie)
+{
+    const QString path = QDir(folder).filePath(name);
+    return runFfmpeg({"-i", movie, "-c", "copy", "-movflags", "+faststart", path}) ? path : QString();
+}
+
+QString cutOff(const QString &folder, const QString &name, const QString &whole, double fraction)
+{
+    QFile source(whole);
     if (!source.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray head = source.read(source.size() / 3);
+    const QByteArray head = source.read(qint64(double(source.size()) * fraction));
     const QString path = QDir(folder).filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())

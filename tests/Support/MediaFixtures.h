@@ -23,6 +23,10 @@ QString withRotation(const QString &folder, const QString &name, const QString &
 QString toneOnly(const QString &folder, const QString &name, double seconds);
 // The first third of a movie whose index sits at its end: no demuxer can read it.
 QString corruptFile(const QString &folder, const QString &name, const QString &validMovie);
+// A stream copy of an MP4 with its index moved to the front, as ffmpeg's "faststart" writes it.
+QString withIndexAtFront(const QString &folder, const QString &name, const QString &movie);
+// The first `fraction` of a file's bytes, as a download or a copy that broke off leaves it.
+QString cutOff(const QString &folder, const QString &name, const QString &whole, double fraction);
 // Runs ffmpeg with these arguments (after -y -loglevel error); true when it succeeded.
 bool runFfmpeg(const QStringList &arguments);
 }

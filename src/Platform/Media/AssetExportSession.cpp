@@ -5,7 +5,7 @@
 #include "Platform/Media/FFmpegPointers.h"
 #include "Platform/Media/MediaErrors.h"
 
-#include <QCoroSignal>
+#include <QCoroFuture>
 #include <numeric>
 #include <cerrno>
 #include <sys/resource.h>
@@ -21,6 +21,7 @@ std::unique_ptr<AssetExportSession> AssetExportSession::create(const MutableComp
 AssetExportSession::AssetExportSession(const MutableComposition &composition, ExportPreset preset)
     : m_composition(composition), m_preset(preset)
 {
+    m_ended.start();
 }
 
 AssetExportSession::~AssetExportSession()
@@ -28,6 +29,7 @@ AssetExportSession::~AssetExportSession()
     m_cancelled = true;
     if (m_worker.joinable())
         m_worker.join();
+    m_ended.finish();
 }
 
 std::optional<ErrorValue> AssetExportSession::error() const
@@ -46,8 +48,8 @@ QCoro::Task<> AssetExportSession::exportAsynchronously()
     if (m_status != Status::waiting)
         co_return;
     start();
-    // The end is always announced through the event loop, so it cannot come before this wait.
-    co_await qCoro(this, &AssetExportSession::finished);
+    QFuture<void> ended = m_ended.future();
+    co_await ended;
 }
 
 namespace {
@@ -138,5 +140,5 @@ void AssetExportSession::end(std::optional<ErrorValue> error)
         m_status = Status::cancelled;
     else
         m_status = Status::failed;
-    emit finished();
+    m_ended.finish();
 }

@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -37,8 +38,10 @@ public:
     void setShouldOptimizeForNetworkUse(bool optimize) { m_optimizeForNetwork = optimize; }
     ExportPreset preset() const { return m_preset; }
 
-    // Starts the export and resumes the caller, on this session's thread, when it has ended.
-    // A session exports once; a later call returns at once and leaves the status as it is.
+    // Starts the export and resumes the caller, on this session's thread, when it has ended,
+    // or once the session has been destroyed (the export then ends as cancelled, and the
+    // caller must not touch the session). A session exports once; a later call returns at
+    // once and leaves the status as it is.
     QCoro::Task<> exportAsynchronously();
     // Stops a running export; it ends as cancelled and leaves no file.
     void cancelExport();
@@ -48,9 +51,6 @@ public:
     std::optional<ErrorValue> error() const;
     // Fraction of the export done, 0 to 1.
     float progress() const { return m_progress; }
-
-signals:
-    void finished();
 
 private:
     AssetExportSession(const MutableComposition &composition, ExportPreset preset);
@@ -70,4 +70,7 @@ private:
     mutable std::mutex m_errorMutex;
     std::optional<ErrorValue> m_error;
     std::thread m_worker;
+    // Finished when the export ends or the session goes: a wait on it always ends, where a
+    // wait on a signal of a destroyed session would never be resumed nor freed.
+    QPromise<void> m_ended;
 };

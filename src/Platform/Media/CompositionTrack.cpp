@@ -13,11 +13,16 @@ std::optional<ErrorValue> CompositionTrack::insertTimeRange(const MediaTimeRange
         return MediaErrors::make(MediaErrors::mediaTypeMismatch,
                                  QStringLiteral("The source track is not of this composition track's kind."));
     if (!range.isValid() || !at.isValid() || range.start < MediaTime::zero() || at < MediaTime::zero()
-        || range.duration <= MediaTime::zero())
-        return MediaErrors::make(MediaErrors::invalidTimeRange, QStringLiteral("The time range to insert is not valid."));
+        || range.duration <= MediaTime::zero() || !range.end().isValid() || !(at + range.duration).isValid()
+        || !(duration() + range.duration).isValid())
+        return MediaErrors::make(MediaErrors::invalidTimeRange,
+                                 QStringLiteral("The part of %1 to insert is not a valid stretch of time.").arg(sourceTrack.filePath));
     if (range.start >= sourceTrack.timeRange.end())
         return MediaErrors::make(MediaErrors::invalidTimeRange,
-                                 QStringLiteral("The time range starts after the end of the source track."));
+                                 QStringLiteral("The part of %1 to insert starts at %2 s, after the end of its %3 at %4 s.")
+                                     .arg(sourceTrack.filePath, QString::number(range.start.seconds(), 'f', 1),
+                                          sourceTrack.mediaType == MediaType::video ? QStringLiteral("video") : QStringLiteral("sound"),
+                                          QString::number(sourceTrack.timeRange.end().seconds(), 'f', 1)));
 
     QList<CompositionSegment> result;
     result.reserve(m_segments.size() + 2);

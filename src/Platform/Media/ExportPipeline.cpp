@@ -69,6 +69,9 @@ void renderVideo(const ExportPlan &plan, FrameQueue &queue, std::optional<ErrorV
             }
             bool changed = false;
             const AVFrame *picture = reader->frameAt((segment.sourceRange.start + (time - segment.at)).seconds(), &changed);
+            // A clip whose picture breaks off would otherwise freeze on its last good frame.
+            if (reader->error())
+                return fail(*reader->error());
             if (picture && (changed || !lastRendered)) {
                 // Sources slower than the output frame rate repeat pictures: each is scaled once.
                 lastRendered = renderer.render(picture, segment.sourceTrack.rotation);

@@ -1,14 +1,13 @@
 #include "Platform/Media/MediaAsset.h"
 
 #include "Platform/Media/FFmpegPointers.h"
-#include "Platform/Media/MediaErrors.h"
+#include "Platform/Media/MediaInput.h"
 #include "Platform/Media/SampleMedia.h"
 
 extern "C" {
 #include <libavutil/display.h>
 }
 
-#include <QFile>
 #include <QtConcurrent>
 #include <cmath>
 #include <qcorofuture.h>
@@ -38,6 +37,13 @@ int clockwiseRotation(const AVStream *stream)
         return 0;
     const int quarterTurns = int(std::lround(-counterClockwise / 90.0));
     return ((quarterTurns % 4) + 4) % 4 * 90;
+}
+
+// FFmpeg's picture readers: "image2" by file name, or one "<format>_pipe" per picture format.
+bool isStillPicture(const AVFormatContext *format)
+{
+    const QByteArray demuxer(format->iformat->name);
+    return demuxer == "image2" || demuxer.endsWith("_pipe");
 }
 
 MediaTime fromAVTime(int64_t value, AVRational timeBase)
@@ -81,16 +87,17 @@ Result<QList<AssetTrack>> MediaAsset::readTracks(const QString &filePath, MediaT
     // task started at launch has not made it yet.
     if (auto error = SampleMedia::makeIfMissing(filePath))
         return *error;
-    const QByteArray encodedPath = QFile::encodeName(filePath);
-    AVFormatContext *raw = nullptr;
-    if (const int status = avformat_open_input(&raw, encodedPath.constData(), nullptr, nullptr); status < 0)
-        return MediaErrors::fromAVError(status, QStringLiteral("Could not open %1").arg(filePath));
-    FormatInputPtr format(raw);
-    if (const int status = avformat_find_stream_info(format.get(), nullptr); status < 0)
-        return MediaErrors::fromAVError(status, QStringLiteral("Could not read %1").arg(filePath));
+    Result<FormatInputPtr> opened = MediaInput::open(filePath);
+    if (!opened.hasValue())
+        return opened.error();
+    const FormatInputPtr &format = opened.value();
 
     const AVMediaType wanted = type == MediaType::video ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO;
     QList<AssetTrack> tracks;
+    // A photo opens as a one-picture stream with no length; like the phone's media framework,
+    // it counts as no video at all.
+    if (type == MediaType::video && isStillPicture(format.get()))
+        return tracks;
     for (unsigned i = 0; i < format->nb_streams; ++i) {
         const AVStream *stream = format->streams[i];
         if (stream->codecpar->codec_type != wanted || (stream->disposition & AV_DISPOSITION_ATTACHED_PIC))

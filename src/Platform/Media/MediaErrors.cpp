@@ -27,4 +27,24 @@ ErrorValue make(Code code, const QString &message)
     return ErrorValue{domain, int(code), message};
 }
 
+ErrorValue notAFile(const QString &path)
+{
+    return make(notARegularFile, QStringLiteral("Could not open %1: it is a folder, a device or a pipe, not a media file.").arg(path));
+}
+
+ErrorValue damaged(const QString &path, const QString &what, const QString &why)
+{
+    return make(damagedFile, QStringLiteral("%1 is damaged or cut off: its %2 %3.").arg(path, what, why));
+}
+
+QString reasonOf(int averror)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(averror, text, sizeof text);
+    QString reason = QString::fromUtf8(text);
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    return reason;
+}
+
 }

@@ -17,7 +17,8 @@ struct MediaTime
 
     static constexpr MediaTime zero() { return MediaTime(0, 1); }
     static constexpr MediaTime invalid() { return MediaTime(); }
-    // The nearest whole count of 1/timescale s; invalid for a non-finite number of seconds.
+    // The nearest whole count of 1/timescale s; invalid for a non-finite number of seconds or
+    // one whose count does not fit in 64 bits.
     static MediaTime fromSeconds(double seconds, qint32 timescale);
 
     constexpr bool isValid() const { return timescale > 0; }
@@ -25,7 +26,9 @@ struct MediaTime
     // The same instant in another timescale, rounded to the nearest count.
     MediaTime convertedTo(qint32 newTimescale) const;
 
-    // Exact: the result's timescale is the least common multiple of both. Invalid in, invalid out.
+    // Exact: the result's timescale is the least common multiple of both (the finer of the two,
+    // rounded, when that multiple needs more than 32 bits). Invalid in, invalid out; a result
+    // beyond 64 bits is invalid too.
     friend MediaTime operator+(MediaTime a, MediaTime b);
     friend MediaTime operator-(MediaTime a, MediaTime b);
     friend bool operator==(MediaTime a, MediaTime b);

@@ -49,6 +49,7 @@ void VideoSegmentReader::decodeAhead()
             break;
     }
     std::lock_guard lock(m_mutex);
+    m_decodingError = m_decoder->error();
     m_decodingEnded = true;
     m_changed.notify_all();
 }
@@ -57,8 +58,10 @@ std::optional<VideoSegmentReader::Decoded> VideoSegmentReader::takeDecoded()
 {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_decodingEnded || !m_decoded.empty(); });
-    if (m_decoded.empty())
+    if (m_decoded.empty()) {
+        m_error = m_decodingError;
         return std::nullopt;
+    }
     Decoded picture = std::move(m_decoded.front());
     m_decoded.pop_front();
     m_changed.notify_all();

@@ -23,6 +23,9 @@ public:
     // when the stream gave no frame at all. Times must not decrease between calls.
     // `changed` tells whether it differs from the previous call's frame.
     const AVFrame *frameAt(double sourceSeconds, bool *changed);
+    // Once frameAt() has run past the last decoded picture: why the stream ended before the
+    // segment did, when its file is damaged or cut off; none otherwise.
+    const std::optional<ErrorValue> &error() const { return m_error; }
 
 private:
     struct Decoded
@@ -44,10 +47,12 @@ private:
     std::condition_variable m_changed;
     std::deque<Decoded> m_decoded;
     bool m_decodingEnded = false;
+    std::optional<ErrorValue> m_decodingError;
     bool m_stopping = false;
     std::thread m_thread;
 
     FramePtr m_current;
     std::optional<Decoded> m_next;
     bool m_exhausted = false;
+    std::optional<ErrorValue> m_error;
 };

@@ -75,6 +75,9 @@ std::variant<SpeechRecognitionResult, ErrorValue> SpeechRecognizer::recognize(co
     auto words = decoding.finish();
     if (auto *error = std::get_if<ErrorValue>(&words))
         return *error;
+    // Half a recording's captions, given as if they were all, would hide that the rest is missing.
+    if (const std::optional<ErrorValue> &cutOff = reader.value()->error())
+        return *cutOff;
     result.bestTranscription.segments = std::get<QList<TranscriptionSegment>>(std::move(words));
     return result;
 }

@@ -40,7 +40,9 @@ public:
 
     // Starts recognising on a worker thread and returns at once. The file's first sound
     // track is used; a file without one, or without speech, gives a final result with no
-    // words. Times count from the start of the file.
+    // words. Times count from the start of the file, wherever the track starts. A file
+    // whose sound breaks off, or ends well before its declared length, fails with the media
+    // layer's error that says it is damaged or cut off.
     void recognitionTask(const SpeechURLRecognitionRequest &request, ResultHandler resultHandler) const;
 
     // The same, synchronously on the calling thread.

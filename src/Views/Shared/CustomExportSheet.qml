@@ -253,9 +253,9 @@ Item {
 
                 Text {
                     objectName: "errorText"
-                    visible: sheet.exportEngine.errorMessage !== ""
+                    visible: model.errorText !== ""
                     width: stack.innerWidth
-                    text: sheet.exportEngine.errorMessage
+                    text: model.errorText
                     font.pixelSize: 12
                     color: SemanticColors.red
                     horizontalAlignment: Text.AlignHCenter

@@ -1,5 +1,6 @@
 #include "Platform/Media/AssetExportSession.h"
 #include "Platform/Media/MediaAsset.h"
+#include "Platform/Media/MediaErrors.h"
 #include "Platform/Media/PictureFit.h"
 #include "Platform/Media/SampleMedia.h"
 #include "Support/MediaFixtures.h"
@@ -134,17 +135,24 @@ private slots:
     void unreadableFilesFailToLoad_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("missing") << m_dir.filePath("sample.mp4");
-        QTest::newRow("corrupt") << m_corrupt;
-        QTest::newRow("folder") << m_dir.path();
+        QTest::addColumn<bool>("isFile");
+        QTest::newRow("missing") << m_dir.filePath("sample.mp4") << true;
+        QTest::newRow("corrupt") << m_corrupt << true;
+        // Not handed to FFmpeg at all: a pipe would block its open until a writer came.
+        QTest::newRow("folder") << m_dir.path() << false;
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << false;
     }
     void unreadableFilesFailToLoad()
     {
         QFETCH(QString, path);
+        QFETCH(bool, isFile);
         const auto tracks = QCoro::waitFor(MediaAsset(path).loadTracks(MediaType::video));
         QVERIFY(!tracks.hasValue());
         QCOMPARE(tracks.error().domain, QStringLiteral("Media"));
-        QVERIFY(tracks.error().code < 0);
+        if (isFile)
+            QVERIFY(tracks.error().code < 0);
+        else
+            QCOMPARE(tracks.error().code, int(MediaErrors::notARegularFile));
         QVERIFY2(tracks.error().message.contains(path), qPrintable(tracks.error().message));
     }
 

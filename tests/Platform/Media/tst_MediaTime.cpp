@@ -54,6 +54,23 @@ private slots:
         QCOMPARE(MediaTime(7, 600) - MediaTime(1, 60), MediaTime(-3, 600));
     }
 
+    // Two clips of 1.5e16 s each once overflowed the cursor's sum (undefined behaviour): a time
+    // that can't be held is invalid, never a wrapped number.
+    void timesBeyond64BitsAreInvalid()
+    {
+        const MediaTime huge = MediaTime::fromSeconds(1.5e16, MediaTime::clipTimescale);
+        QVERIFY(huge.isValid());
+        QCOMPARE(huge.value, qint64(9'000'000'000'000'000'000));
+        QVERIFY(!(huge + huge).isValid());
+        QVERIFY(!(MediaTime::zero() - MediaTime(std::numeric_limits<qint64>::min(), 1)).isValid());
+        QVERIFY(!(MediaTime(-huge.value, 600) - huge).isValid());
+        QVERIFY(!MediaTime::fromSeconds(1e17, MediaTime::clipTimescale).isValid());
+        QVERIFY(!MediaTime(std::numeric_limits<qint64>::max(), 1).convertedTo(600).isValid());
+        // A common timescale beyond 32 bits: the finer one, rounded.
+        QCOMPARE(MediaTime(1, 2147483647) + MediaTime(1, 2147483646), MediaTime(2, 2147483647));
+        QCOMPARE(MediaTime(3, 1) + MediaTime(1, 2), MediaTime(7, 2));
+    }
+
     void comparesAcrossTimescales()
     {
         QVERIFY(MediaTime(1, 60) == MediaTime(10, 600));

@@ -1,6 +1,9 @@
 #include "Platform/Speech/PauseCutter.h"
 #include "Platform/Speech/SpeechRecognizer.h"
+#include "Support/MediaFixtures.h"
 #include "Support/SpeechFixtures.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +27,8 @@ private slots:
     void onlyUsEnglishHasARecognizer();
     void cutsPiecesInThePauses();
     void longSpeechIsRecognisedInPiecesTimedFromTheFileStart();
+    void soundThatStartsLateOrPausesIsTimedFromTheFileStart_data();
+    void soundThatStartsLateOrPausesIsTimedFromTheFileStart();
 
 private:
     QTemporaryDir m_folder;
@@ -108,6 +113,63 @@ void TestSpeechRecognizer::longSpeechIsRecognisedInPiecesTimedFromTheFileStart()
         QVERIFY2(!word.substring.contains(QLatin1Char('(')) && !word.substring.startsWith(QLatin1Char('<'))
                      && !word.substring.startsWith(QLatin1Char('[')),
                  qPrintable(word.substring));
+    }
+}
+
+namespace {
+QList<TranscriptionSegment> wordsIn(const QString &path)
+{
+    const auto outcome = SpeechRecognizer::forLocale(QStringLiteral("en-US"))->recognize({QUrl::fromLocalFile(path)});
+    if (const auto *error = std::get_if<ErrorValue>(&outcome))
+        qWarning("%s", qPrintable(error->message));
+    return std::holds_alternative<SpeechRecognitionResult>(outcome)
+        ? std::get<SpeechRecognitionResult>(outcome).bestTranscription.segments
+        : QList<TranscriptionSegment>();
+}
+}
+
+// Words were once timed by counting samples from the track's first one, so sound that starts
+// 3 s into a movie came out 3 s early, and a gap between packets shifted all that followed.
+void TestSpeechRecognizer::soundThatStartsLateOrPausesIsTimedFromTheFileStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("shift");
+    QTest::newRow("movie whose sound starts 3 s in") << "late" << 3.0;
+    QTest::newRow("sound whose packets skip 2 s") << "gap" << 2.0;
+}
+
+void TestSpeechRecognizer::soundThatStartsLateOrPausesIsTimedFromTheFileStart()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, shift);
+    const QString folder = m_folder.path();
+    const QString sentence = SpeechFixtures::spoken(folder, QStringLiteral("timing.wav"),
+                                                    QStringLiteral("Please call the doctor tomorrow morning."));
+    QVERIFY(!sentence.isEmpty());
+    const double length = SpeechFixtures::durationOf(sentence);
+    const QString path = QDir(folder).filePath(QStringLiteral("timing-%1.%2").arg(kind, kind == "late" ? "mp4" : "mkv"));
+    if (kind == "late") {
+        QVERIFY(MediaFixtures::runFfmpeg({"-f", "lavfi", "-i", "color=c=0x336699:s=320x240:r=30", "-itsoffset", "3", "-i", sentence,
+                                          "-t", QString::number(length + 4), "-c:v", "libx264", "-preset", "ultrafast",
+                                          "-pix_fmt", "yuv420p", "-c:a", "aac", path}));
+    } else {
+        // The sentence twice, the second's packets stamped 2 s after the first ends, with no sound between.
+        QVERIFY(MediaFixtures::runFfmpeg({"-i", sentence, "-i", sentence, "-filter_complex",
+                                          QStringLiteral("[0:a][1:a]concat=n=2:v=0:a=1,asetpts='if(gte(T,%1),PTS+%2/TB,PTS)'[out]")
+                                              .arg(length).arg(shift),
+                                          "-map", "[out]", "-c:a", "pcm_s16le", path}));
+    }
+    const QList<TranscriptionSegment> plain = wordsIn(sentence);
+    const QList<TranscriptionSegment> moved = wordsIn(path);
+    QVERIFY(!plain.isEmpty());
+    // The words after the start or the gap lie `shift` later than in the sentence alone.
+    const qsizetype firstMoved = kind == "late" ? 0 : moved.size() - plain.size();
+    QVERIFY2(firstMoved >= 0 && moved.size() - firstMoved == plain.size(), qPrintable(QString::number(moved.size())));
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const double expected = plain[i].timestamp + shift + (kind == "gap" ? length : 0);
+        QVERIFY2(qAbs(moved[firstMoved + i].timestamp - expected) < 0.1,
+                 qPrintable(QStringLiteral("%1 at %2 s, expected %3 s").arg(moved[firstMoved + i].substring)
+                                .arg(moved[firstMoved + i].timestamp).arg(expected)));
     }
 }
 
