@@ -270,6 +270,46 @@ private slots:
         QCOMPARE(dismissed.count(), 0);
     }
 
+    // The text under the progress area answers every failed tap: the engine's own text where
+    // it set one, else the error the export threw, which the engine never shows (no clips).
+    void aFailureSaysWhyUntilTheNextExport()
+    {
+        VideoExportEngine engine;
+        ExportSheetViewModel failing(*m_manager);
+        failing.setExportEngine(&engine);
+        failing.setProject(project(m_dir.filePath("missing.mp4")));
+        QCOMPARE(failing.errorText(), QString());
+        failing.handleExportTap();
+        waitForExportEnd(engine);
+        const QString engineText = engine.errorMessage().value_or(QString());
+        QVERIFY(engineText.startsWith("There is no video to export: "));
+        QCOMPARE(failing.errorText(), engineText);
+
+        ExportSheetViewModel sheet(*m_manager);
+        QSignalSpy changed(&sheet, &ExportSheetViewModel::errorTextChanged);
+        sheet.setExportEngine(&engine);
+        ProjectItem empty = project(m_clip);
+        empty.clips.clear();
+        sheet.setProject(empty);
+        QCOMPARE(sheet.errorText(), engineText);
+        sheet.handleExportTap();
+        QCOMPARE(sheet.errorText(), QStringLiteral("No video clips to export."));
+        QCOMPARE(engine.errorMessage(), std::optional<QString>(engineText));
+        QVERIFY(!engine.isExporting());
+
+        const int before = int(changed.count());
+        sheet.setProject(project(m_clip));
+        sheet.handleExportTap();
+        QVERIFY(engine.isExporting());
+        QCOMPARE(sheet.errorText(), QString());
+        QVERIFY(changed.count() > before);
+        waitForExportEnd(engine);
+        QCOMPARE(sheet.errorText(), QString());
+        if (onScreen())
+            onScreen()->close();
+        m_clock->settle();
+    }
+
     void aLateCloseReachesOnlyTheSheetThatStartedTheExport()
     {
         VideoExportEngine engine;

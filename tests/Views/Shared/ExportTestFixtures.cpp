@@ -43,6 +43,20 @@ QSize ExportTestFixtures::videoSize(const QUrl &movie) const
     return MovieInspector::inspect(movie.toLocalFile()).videoSize;
 }
 
+QVariantMap ExportTestFixtures::movieInfo(const QUrl &movie) const
+{
+    const MovieInfo info = MovieInspector::inspect(movie.toLocalFile());
+    if (!info.isReadable)
+        return {};
+    return {{QStringLiteral("width"), info.videoSize.width()},
+            {QStringLiteral("height"), info.videoSize.height()},
+            {QStringLiteral("frameRate"), info.frameRate},
+            {QStringLiteral("frames"), info.videoFrameCount},
+            {QStringLiteral("videoSeconds"), info.videoDurationSeconds},
+            {QStringLiteral("hasAudio"), info.hasAudio},
+            {QStringLiteral("audioSeconds"), info.audioDurationSeconds}};
+}
+
 namespace {
 
 void registerExportTestFixtures()

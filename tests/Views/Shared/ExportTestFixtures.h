@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVariantMap>
 
 // Real clips and projects for Qt Quick Tests of the export sheet. Made, it points the
 // temporary folder (where exports are written) and the photo library into a folder of its
@@ -24,6 +25,9 @@ public:
                                     const QString &storedResolution = QStringLiteral("720p HD"));
     // The picture size of a written movie; empty when it cannot be read.
     Q_INVOKABLE QSize videoSize(const QUrl &movie) const;
+    // What a written movie holds, read back with libavformat: "width", "height", "frameRate",
+    // "frames", "videoSeconds", "hasAudio", "audioSeconds"; empty when it cannot be read.
+    Q_INVOKABLE QVariantMap movieInfo(const QUrl &movie) const;
 
 private:
     QTemporaryDir m_dir;

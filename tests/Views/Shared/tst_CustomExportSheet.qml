@@ -120,14 +120,86 @@ Item {
             compare(segmentText(sheet, "720p HD"), "720p HD")
             compare(segmentText(sheet, "1080p Full HD"), "1080p Full HD")
             verify(!part(sheet, "progressCard").visible)
-            // The engine's last error stays until its next export starts.
-            compare(part(sheet, "errorText").visible, engine.errorMessage !== "")
             verify(!part(sheet, "adStatusNote").visible)
             compare(part(sheet, "exportButtonText").text, "Export Video to Photos")
             verify(part(sheet, "exportButton").enabled)
-            // The frame-rate choice is kept and reaches nothing else.
             mouseClick(part(sheet, "segment_30"))
             compare(sheet.viewModel.selectedFps, 30)
+        }
+
+        // The frame-rate choice is kept and reaches nothing: 30 FPS writes the same movie as 60.
+        function test_30FpsExportsTheSameMovieAs60() {
+            setOnline(false)
+            const item = project(0.5)
+            const movies = []
+            for (const fps of [60, 30]) {
+                const sheet = openSheet(item)
+                if (fps === 30)
+                    mouseClick(part(sheet, "segment_30"))
+                compare(sheet.viewModel.selectedFps, fps)
+                tapExport(sheet)
+                waitForExportEnd()
+                tryCompare(window, "showingExport", false)
+                tryVerify(() => host.contentItem === null, 2000)
+                movies.push(ExportTestFixtures.movieInfo(engine.exportedUrl))
+            }
+            compare(movies[0].frameRate, 60)
+            compare(movies[0].frames, 30)
+            compare(movies[1], movies[0])
+        }
+
+        // The engine's text of a failed export stays, in every sheet over that engine, until
+        // its next export starts.
+        function test_theEnginesLastErrorShowsUntilItsNextExport() {
+            const failing = openSheet(ExportTestFixtures.project(["/nonexistent/clip.mp4"], 1))
+            verify(!part(failing, "errorText").visible)
+            tapExport(failing)
+            waitForExportEnd()
+            const expected = "There is no video to export: /nonexistent/clip.mp4 could not be read (no such file or directory)."
+            compare(part(failing, "errorText").text, expected)
+            mouseClick(part(failing, "cancelButton"))
+            tryVerify(() => host.contentItem === null, 2000)
+
+            const next = openSheet(project(0.2))
+            verify(part(next, "errorText").visible)
+            compare(part(next, "errorText").text, expected)
+            tapExport(next)
+            verify(engine.isExporting)
+            verify(!part(next, "errorText").visible)
+            waitForExportEnd()
+            compare(engine.errorMessage, "")
+        }
+
+        // A tap that fails before the engine starts (no clips) once showed nothing at all.
+        function test_aTapThatFailsAtOnceIsAnswered() {
+            // An older failure's text on the engine must not stand in for this tap's answer.
+            const failing = openSheet(ExportTestFixtures.project(["/nonexistent/clip.mp4"], 1))
+            tapExport(failing)
+            waitForExportEnd()
+            const older = engine.errorMessage
+            verify(older !== "")
+            mouseClick(part(failing, "cancelButton"))
+            tryVerify(() => host.contentItem === null, 2000)
+
+            const sheet = openSheet(ExportTestFixtures.project([], 1)) // "My First Reel" has no clips
+            compare(part(sheet, "errorText").text, older)
+            tapExport(sheet)
+            const error = part(sheet, "errorText")
+            tryCompare(error, "text", "No video clips to export.")
+            verify(error.visible)
+            verify(!engine.isExporting)
+            compare(engine.errorMessage, older) // the engine's own state is untouched
+            wait(100)
+            verify(window.showingExport)
+            verify(part(sheet, "exportButton").enabled)
+
+            // Until the next export starts.
+            sheet.viewModel.project = project(0.2)
+            tapExport(sheet)
+            verify(engine.isExporting)
+            verify(!error.visible)
+            waitForExportEnd()
+            tryCompare(window, "showingExport", false)
         }
 
         function test_4KOfflineIsNotLockedAndExportsAtOnce() {
@@ -190,8 +262,8 @@ Item {
             tapExport(sheet)
             waitForExportEnd()
             const error = part(sheet, "errorText")
-            verify(engine.errorMessage !== "")
-            compare(error.text, engine.errorMessage)
+            compare(error.text, "There is no video to export: /nonexistent/clip.mp4 could not be read (no such file or directory).")
+            compare(engine.errorMessage, error.text)
             verify(error.visible)
             wait(100)
             verify(window.showingExport)
