@@ -1,5 +1,6 @@
 #include "Platform/Media/SampleMedia.h"
 #include "Platform/Photos/PhotoLibrary.h"
+#include "Platform/Speech/SpeechRecognizer.h"
 #include "Platform/Store/KeyValueStore.h"
 #include "Services/VideoExportEngine.h"
 #include "Support/MediaFixtures.h"
@@ -454,6 +455,15 @@ private slots:
         QVERIFY2(failed.error().message.startsWith(half + " is damaged or cut off: its video "), qPrintable(failed.error().message));
         QCOMPARE(engine.errorMessage(), std::optional<QString>(failed.error().message));
         QCOMPARE(exportedFiles(), QStringList());
+        qInfo("export: %s", qPrintable(failed.error().message));
+        // Its sound, read for captions, fails in the same words.
+        const auto heard = SpeechRecognizer::forLocale(QStringLiteral("en-US"))->recognize({QUrl::fromLocalFile(half)});
+        QVERIFY(std::holds_alternative<ErrorValue>(heard));
+        const ErrorValue &speechError = std::get<ErrorValue>(heard);
+        qInfo("speech: %s", qPrintable(speechError.message));
+        QCOMPARE(speechError.domain, failed.error().domain);
+        QCOMPARE(speechError.code, failed.error().code);
+        QVERIFY2(speechError.message.startsWith(half + " is damaged or cut off: its sound "), qPrintable(speechError.message));
         // What is there of it still exports.
         const Result<QUrl> whole = run(engine, project({{"half.mp4", 0, 0.5}}));
         QVERIFY2(whole.hasValue(), qPrintable(whole.hasValue() ? QString() : whole.error().message));
