@@ -35,7 +35,8 @@ fi
 
 export LSAN_OPTIONS="suppressions=$top/scripts/sanitize-suppressions/lsan.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=0"
+# Qt is built without frame pointers: only the slow unwinder finds the frames the suppressions name.
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=0:fast_unwind_on_malloc=0"
 # Tests start ffmpeg and flite: the child must not inherit a sanitizer that waits on the parent's threads.
 export TSAN_OPTIONS="die_after_fork=0:halt_on_error=0:second_deadlock_stack=1"
 ctest_args=(--test-dir "$folder" --output-on-failure -j "$jobs" --timeout 1200)
