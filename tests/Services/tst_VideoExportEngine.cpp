@@ -139,6 +139,12 @@ private slots:
         const QString indexed = MediaFixtures::withIndexAtFront(clips, "indexed.mp4", QDir(clips).filePath("colours.mp4"));
         QVERIFY(!indexed.isEmpty());
         QVERIFY(!MediaFixtures::cutOff(clips, "half.mp4", indexed, 0.5).isEmpty());
+        // 4 s of picture whose sound plays 0-1 s, then skips 2 s and plays 3-4 s.
+        QVERIFY(MediaFixtures::runFfmpeg({"-f", "lavfi", "-i", "color=c=red:s=320x240:r=30:d=4", "-f", "lavfi", "-i",
+                                          "sine=frequency=440:sample_rate=48000:duration=2", "-filter_complex",
+                                          "[1:a]asetpts='if(gte(T,1),PTS+2/TB,PTS)'[a]", "-map", "0:v", "-map", "[a]",
+                                          "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "pcm_s16le",
+                                          QDir(clips).filePath("skipping.mkv")}));
         SampleMedia::setFolder(clips);
 
         // Exports go to the temporary folder: point it at ours so the runs leave nothing behind.
@@ -241,6 +247,29 @@ private slots:
         QVERIFY(MovieInspector::audioLevel(path, 3.1, 3.9) > 0.05);
         // The muted clip keeps its picture and its place.
         QVERIFY(near(MovieInspector::colourAt(path, 1.5, QPoint(360, 640)), red));
+    }
+
+    // Sound after a gap between its packets once followed straight on, ahead of its picture.
+    void soundThatSkipsKeepsItsTime_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<QPointF>("silent");
+        QTest::addColumn<QPointF>("sounding");
+        QTest::newRow("from the start") << 0.0 << QPointF(1.2, 2.8) << QPointF(3.1, 3.9);
+        QTest::newRow("from inside the gap") << 2.0 << QPointF(0.1, 0.9) << QPointF(1.1, 1.9);
+    }
+    void soundThatSkipsKeepsItsTime()
+    {
+        QFETCH(double, start);
+        QFETCH(QPointF, silent);
+        QFETCH(QPointF, sounding);
+        VideoExportEngine engine;
+        const Result<QUrl> result = run(engine, project({{"skipping.mkv", start, 4}}));
+        QVERIFY2(result.hasValue(), qPrintable(result.hasValue() ? QString() : result.error().message));
+        const QString path = result.value().toLocalFile();
+        const double quiet = MovieInspector::audioLevel(path, silent.x(), silent.y());
+        const double loud = MovieInspector::audioLevel(path, sounding.x(), sounding.y());
+        QVERIFY2(quiet < 0.005 && loud > 0.05, qPrintable(QStringLiteral("levels %1 and %2").arg(quiet).arg(loud)));
     }
 
     void theSampleClipIsMadeForTheBareNameTheTimelineAdds()

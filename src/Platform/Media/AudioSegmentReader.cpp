@@ -7,6 +7,14 @@
 #include <cstring>
 #include <vector>
 
+namespace {
+
+// Time stamps and sample counts drift apart by rounding: a frame this close to where the
+// sound so far ends simply follows it.
+constexpr double placementTolerance = 0.02;
+
+}
+
 Result<std::unique_ptr<AudioSegmentReader>> AudioSegmentReader::open(const CompositionSegment &segment, int sampleRate)
 {
     auto decoder = StreamDecoder::open(segment.sourceTrack);
@@ -48,26 +56,35 @@ bool AudioSegmentReader::fill(int wanted)
                                          const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
         if (produced <= 0)
             continue;
-        if (m_fifoEndPosition < 0) {
-            // The first sound after the seek: place it by its time stamp, drop what lies before
-            // the segment's start and pad with silence when it starts later.
-            const int64_t framePosition = std::llround(m_decoder->secondsOf(frame) * m_sampleRate);
-            if (framePosition > m_startPosition) {
-                const int gap = int(std::min<int64_t>(framePosition - m_startPosition, m_sampleRate * 10LL));
+        // Each frame goes where its time stamp puts it: the first after the seek, and any that
+        // follows a gap in the stream, which plays as silence. What lies before the segment's
+        // start, or overlaps sound already given, is dropped.
+        const int64_t framePosition = std::llround(m_decoder->secondsOf(frame) * m_sampleRate);
+        const bool isFirst = m_fifoEndPosition < 0;
+        if (isFirst)
+            m_fifoEndPosition = std::min(framePosition, m_startPosition);
+        const int64_t offset = framePosition - m_fifoEndPosition;
+        const bool isPlaced = isFirst || std::abs(offset) > std::llround(placementTolerance * m_sampleRate);
+        int64_t overlap = 0;
+        if (isPlaced && offset > 0) {
+            const int64_t from = std::max(m_fifoEndPosition, m_startPosition);
+            const int gap = int(std::clamp<int64_t>(framePosition - from, 0, m_sampleRate * 10LL));
+            if (gap > 0) {
                 std::vector<std::vector<float>> silence(channelCount, std::vector<float>(gap));
                 std::vector<void *> silentPlanes(channelCount);
                 for (int c = 0; c < channelCount; ++c)
                     silentPlanes[c] = silence[c].data();
                 av_audio_fifo_write(m_fifo.get(), silentPlanes.data(), gap);
-                m_fifoEndPosition = m_startPosition + gap;
-            } else {
-                m_fifoEndPosition = framePosition;
             }
+            // Still before the segment's start, the frame is only to be skipped, from its own time.
+            m_fifoEndPosition = framePosition <= m_startPosition ? framePosition : from + gap;
+        } else if (isPlaced && offset < 0) {
+            overlap = -offset;
         }
-        int skip = 0;
+        int skip = int(std::min<int64_t>(overlap, produced));
         if (m_fifoEndPosition < m_startPosition)
-            skip = int(std::min<int64_t>(m_startPosition - m_fifoEndPosition, produced));
-        m_fifoEndPosition += produced;
+            skip = int(std::min<int64_t>(skip + m_startPosition - m_fifoEndPosition, produced));
+        m_fifoEndPosition += produced - int(std::min<int64_t>(overlap, produced));
         if (skip < produced) {
             std::vector<void *> tail(channelCount);
             for (int c = 0; c < channelCount; ++c)

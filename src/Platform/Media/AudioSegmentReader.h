@@ -12,7 +12,8 @@ public:
     static Result<std::unique_ptr<AudioSegmentReader>> open(const CompositionSegment &segment, int sampleRate);
 
     // The next `count` samples of each channel from the segment's start on; silence where
-    // the source has none (past its end, or before its first sound).
+    // the source has none (past its end, before its first sound, or in a gap between its
+    // packets' time stamps).
     void read(float *const *channels, int count);
 
 private:
