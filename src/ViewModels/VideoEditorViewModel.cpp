@@ -150,10 +150,7 @@ void VideoEditorViewModel::setActiveStudioId(int id)
 
 double VideoEditorViewModel::totalDuration() const
 {
-    double total = 0;
-    for (const VideoClip &clip : m_project.clips)
-        total += clip.effectiveDuration();
-    return total;
+    return m_project.clipsDuration();
 }
 
 QVariantList VideoEditorViewModel::clipValues() const
