@@ -4,19 +4,22 @@
 
 #include <QVariantMap>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 namespace {
 
-// "%.1fs" through the C library, as the platform formats it: an exact tie such as 1.25 goes to
-// the even digit ("1.2s"), where Qt's own formatting would round it up.
+// "%.1fs" as the C library's printf writes it in the "C" locale: an exact tie such as 1.25 goes
+// to the even digit ("1.2s"), where Qt's own formatting would round it up. printf itself
+// would follow the process locale and write "1,5s" under a German one.
 QString lengthLabel(double seconds)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1fs", seconds);
-    return QString::fromLatin1(text);
+    char text[400];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed, 1);
+    if (error != std::errc())
+        return QStringLiteral("s");
+    return QString::fromLatin1(text, end - text) + QLatin1Char('s');
 }
 
 QVariantMap clipValue(const VideoClip &clip)
