@@ -26,6 +26,8 @@ Item {
     }
 
     NavigationStack {
+        // Shown on a sheet, whose rounded, raised surface shows through.
+        background: "transparent"
         anchors.fill: parent
         title: "Chroma Key & Cutout"
         titleDisplayMode: "inline"
@@ -46,7 +48,7 @@ Item {
                 width: column.width
                 height: keyColorContent.implicitHeight + 32
                 radius: 16
-                color: SemanticColors.secondarySystemBackground
+                color: SemanticColors.elevatedSecondarySystemBackground
 
                 Column {
                     id: keyColorContent
@@ -112,7 +114,7 @@ Item {
                 width: column.width
                 height: sliders.implicitHeight + 32
                 radius: 16
-                color: SemanticColors.secondarySystemBackground
+                color: SemanticColors.elevatedSecondarySystemBackground
 
                 Column {
                     id: sliders
