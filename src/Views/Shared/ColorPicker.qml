@@ -14,6 +14,8 @@ Item {
 
     property color color
     property bool supportsOpacity: true
+    // What the well stands on, which shows between the ring of hues and the colour.
+    property color backdrop: SemanticColors.systemBackground
     // The dialog's title; the well itself shows none.
     property string title
     // The dialog of the last opening; none before the first.
@@ -76,7 +78,7 @@ Item {
         width: parent.width - 6
         height: width
         radius: width / 2
-        color: SemanticColors.systemBackground
+        color: picker.backdrop
     }
     Rectangle {
         objectName: "colorWell"

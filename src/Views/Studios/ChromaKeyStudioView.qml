@@ -74,6 +74,7 @@ Item {
                             height: 44
                             title: "Custom Key Color"
                             supportsOpacity: true
+                            backdrop: keyColorCard.color
                             color: studio.selectedKeyColor
                             onPicked: chosen => {
                                 studio.customKeyColor = chosen
