@@ -15,10 +15,9 @@ namespace {
 // would follow the process locale and write "1,5s" under a German one.
 QString lengthLabel(double seconds)
 {
+    // Room for any double in fixed notation: the largest has 309 digits before the point.
     char text[400];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed, 1);
-    if (error != std::errc())
-        return QStringLiteral("s");
+    const char *end = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed, 1).ptr;
     return QString::fromLatin1(text, end - text) + QLatin1Char('s');
 }
 
