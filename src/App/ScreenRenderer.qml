@@ -302,7 +302,10 @@ Window {
                 const session = editor().viewModel
                 session.selectedClipId = session.clips[0].id
             })
+            // The widest phone's window, for the timeline's band.
+            add("editor-selected-card-430", () => window.width = 430)
             add("editor-canvas-9x16", () => {
+                window.width = 390
                 const session = editor().viewModel
                 session.project = ScreenFixtures.withOverlaysAndCaptions(session.project, [
                     { type: "sticker", content: "🔥", startTime: 0, endTime: 3, posX: 0.75, posY: 0.3, fontSize: 48, textColorHex: "#FFFFFF" },

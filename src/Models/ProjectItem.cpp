@@ -41,6 +41,14 @@ QString ProjectItem::qmlId() const
     return uuidText(id);
 }
 
+double ProjectItem::clipsDuration() const
+{
+    double total = 0;
+    for (const VideoClip &clip : clips)
+        total += clip.effectiveDuration();
+    return total;
+}
+
 bool operator==(const ProjectItem &a, const ProjectItem &b)
 {
     return a.id == b.id && a.title == b.title && a.lastModified == b.lastModified

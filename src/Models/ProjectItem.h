@@ -39,7 +39,8 @@ public:
     QString title;
     // UTC. When the project was made, or for a duplicate when it was duplicated.
     QDateTime lastModified;
-    // Shown in the project lists; set when the project is made, not derived from the clips.
+    // Shown in the project lists. Set when the project is made; an editor that changed the
+    // clips stores their total (clipsDuration()) here when it closes.
     double durationSeconds = 0;
     AspectRatioMode aspectRatio;
     ExportResolution resolution;
@@ -62,6 +63,9 @@ public:
                 AspectRatioMode aspectRatio, ExportResolution resolution, bool isMuted,
                 QList<VideoClip> clips, QList<OverlayItem> overlays, QList<CaptionItem> captions,
                 ColorGradingModel colorGrading);
+
+    // The clips' effective lengths added up: the length the timeline shows as the total.
+    double clipsDuration() const;
 
     friend bool operator==(const ProjectItem &a, const ProjectItem &b);
 

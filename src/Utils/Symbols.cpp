@@ -10,8 +10,9 @@ struct Entry
     const char *glyph;
 };
 
-// Where the icon font has no close match, the glyph keeps the symbol's meaning
-// (an eraser becomes a cleaning brush, a mouth a broad smile).
+// Where the icon font has no close match, the glyph keeps the symbol's meaning (an eraser
+// becomes a cleaning brush, the teeth-whitening mouth a face with a sparkle: the font's broad
+// smile draws the same face as "face.smiling", which stands beside it).
 constexpr Entry kTable[] = {
     // Tabs and shell
     {"house.fill", "home"},
@@ -73,7 +74,7 @@ constexpr Entry kTable[] = {
     {"waveform.badge.mic", "mic"},
     {"face.smiling", "mood"},
     {"bandage", "healing"},
-    {"mouth", "sentiment_very_satisfied"},
+    {"mouth", "face_retouching_natural"},
     {"sun.max", "wb_sunny"},
     {"magnifyingglass", "search"},
     // Photo studio

@@ -136,6 +136,10 @@ bool ProjectsViewModel::saveEditedProject(const ProjectItem &opened, const Proje
         return false;
     ProjectItem stamped = edited;
     stamped.lastModified = QDateTime::currentDateTimeUtc();
+    // The row's length follows the clips it now holds; a project whose clips were not
+    // touched keeps the length it was given.
+    if (edited.clips != opened.clips)
+        stamped.durationSeconds = edited.clipsDuration();
     saveProject(stamped);
     return true;
 }

@@ -88,6 +88,7 @@ public:
     Q_INVOKABLE void saveProject(const ProjectItem &project);
     // What the editor's closing stores: when `edited` differs from `opened` in any field, it is
     // saved through saveProject() with lastModified now. Returns whether it was saved.
+    // When its clips changed, its durationSeconds becomes their total, as the timeline sums it.
     Q_INVOKABLE bool saveEditedProject(const ProjectItem &opened, const ProjectItem &edited);
 
     Q_INVOKABLE void deleteProjectAt(int row);

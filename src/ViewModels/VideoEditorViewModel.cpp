@@ -4,19 +4,21 @@
 
 #include <QVariantMap>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 namespace {
 
-// "%.1fs" through the C library, as the platform formats it: an exact tie such as 1.25 goes to
-// the even digit ("1.2s"), where Qt's own formatting would round it up.
+// "%.1fs" as the C library's printf writes it in the "C" locale: an exact tie such as 1.25 goes
+// to the even digit ("1.2s"), where Qt's own formatting would round it up. printf itself
+// would follow the process locale and write "1,5s" under a German one.
 QString lengthLabel(double seconds)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1fs", seconds);
-    return QString::fromLatin1(text);
+    // Room for any double in fixed notation: the largest has 309 digits before the point.
+    char text[400];
+    const char *end = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed, 1).ptr;
+    return QString::fromLatin1(text, end - text) + QLatin1Char('s');
 }
 
 QVariantMap clipValue(const VideoClip &clip)
@@ -150,10 +152,7 @@ void VideoEditorViewModel::setActiveStudioId(int id)
 
 double VideoEditorViewModel::totalDuration() const
 {
-    double total = 0;
-    for (const VideoClip &clip : m_project.clips)
-        total += clip.effectiveDuration();
-    return total;
+    return m_project.clipsDuration();
 }
 
 QVariantList VideoEditorViewModel::clipValues() const

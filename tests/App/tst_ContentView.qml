@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quivenda
+import QuivendaTestSupport
 
 // The root view on the real project list and theme setting, in this file's own fresh
 // settings folder: tabs, covers, the theme following the picker at once, and the
@@ -120,14 +121,57 @@ Item {
             compare(root.selectedTab, 0)
         }
 
-        function test_anAddressTheDesktopCannotOpenIsToldInAnAlert() {
-            OutsideLinks.openFailed("https://pelnadi.com")
+        // The tests run on the offscreen platform, which has nothing that opens an address: a
+        // machine without a browser. A tap on a link goes to the desktop for real and the alert
+        // follows from what comes back.
+        function expectLinkAlertFor(address) {
             const alert = find("linkFailedAlert")
             tryCompare(alert.popup, "opened", true)
-            verify(alert.message.indexOf("https://pelnadi.com") >= 0, alert.message)
+            compare(alert.title, "Can't Open Link")
+            verify(alert.message.indexOf(address) >= 0, alert.message)
             mouseClick(find("alertButton_OK", alert.popup.contentItem))
             tryCompare(alert.popup, "visible", false)
             compare(root.unopenedAddress, "")
+        }
+
+        function test_aLinkTappedWithNoBrowserIsToldInAnAlert_data() {
+            return [
+                { tag: "Settings: Rate Quivenda", tab: "Settings", button: "rowRate",
+                  address: OutsideLinks.appStoreReviewAddress },
+                { tag: "About: Visit Pelnadi", tab: "About", button: "websiteButton",
+                  address: OutsideLinks.makerWebsiteAddress },
+            ]
+        }
+
+        function test_aLinkTappedWithNoBrowserIsToldInAnAlert(data) {
+            AdTestControls.openLinksOnTheDesktop()
+            tapTab(data.tab)
+            settleLayout()
+            mouseClick(find(data.button))
+            expectLinkAlertFor(data.address)
+        }
+
+        function test_aBannerTappedWithNoBrowserIsToldInAnAlert() {
+            AdTestControls.openLinksOnTheDesktop()
+            tapTab("Home")
+            // A banner view made while online with every request filled.
+            AdTestControls.setOnline(false)
+            tryCompare(AdMobManager, "isOnline", false, 5000)
+            AdTestControls.setFill(1, 50)
+            AdTestControls.setOnline(true)
+            tryCompare(AdMobManager, "isOnline", true, 5000)
+            const scroll = find("homeScroll")
+            tryVerify(() => {
+                const area = findChild(scroll, "bannerClickArea")
+                return area && area.enabled
+            }, 3000, "no banner came")
+            const clickArea = find("bannerClickArea", scroll)
+            wait(400) // the card opens to its full height
+            scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+            settleLayout()
+            mouseClick(clickArea)
+            expectLinkAlertFor("https://")
+            AdTestControls.setOnline(false)
         }
 
         function test_viralTemplatesChangesNothingVisible() {

@@ -70,9 +70,15 @@ Item {
             compare(saved.clipCount, 1)
             verify(saved.lastModified >= closedAfter && saved.lastModified > created.lastModified,
                    "dated when the editor closed: " + saved.lastModified)
+            compare(saved.durationSeconds, 3, "the row's length is the clips' total")
             const stored = storedProjects()
             compare(stored.projectAt(0).id, created.id)
             compare(stored.projectAt(0).clipCount, 1)
+            compare(stored.projectAt(0).durationSeconds, 3)
+            mouseClick(find("tab_Projects"))
+            wait(50)
+            const row = find("projectRows", find("projectsTabScroll")).itemAt(0)
+            compare(find("durationBadge", row).text, "00:03")
 
             openRow(0)
             const session = editor().viewModel

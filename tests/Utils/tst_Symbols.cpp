@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -58,6 +60,36 @@ QStringList symbolNamesIn(const QString &qml)
     return names;
 }
 
+// The symbol drawn black on white at 48 px.
+QImage drawn(const QString &symbol)
+{
+    QFont font(Symbols::fontFamily);
+    font.setPixelSize(48);
+    QImage image(56, 56, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, Symbols::glyph(symbol));
+    return image;
+}
+
+// The share of the pixels inked in either picture that only one of them inks.
+double inkApart(const QImage &a, const QImage &b)
+{
+    int inked = 0;
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const bool inA = qGray(a.pixel(x, y)) < 128;
+            const bool inB = qGray(b.pixel(x, y)) < 128;
+            inked += inA || inB;
+            apart += inA != inB;
+        }
+    }
+    return inked == 0 ? 0 : double(apart) / inked;
+}
+
 QString sourceDir()
 {
     return QDir(QStringLiteral(QUIVENDA_TEST_SOURCE_DIR "/../src")).absolutePath();
@@ -99,6 +131,35 @@ private slots:
                                                     .arg(ligature).arg(glyphs.size())));
         QVERIFY(glyphs.constFirst() != 0);
         QVERIFY(!runs.constFirst().rawFont().pathForGlyph(glyphs.constFirst()).isEmpty());
+    }
+
+    // Symbols that stand side by side on one screen are told apart at a glance: no two of
+    // them may draw (nearly) the same glyph, as "mouth" and "face.smiling" once did.
+    void symbolsSideBySideLookApart_data()
+    {
+        QTest::addColumn<QStringList>("symbols");
+        QTest::newRow("beauty sliders") << QStringList{"face.smiling", "bandage", "mouth", "sun.max"};
+        QTest::newRow("studio strip") << QStringList{"captions.bubble.fill", "paintpalette.fill", "flame.fill",
+                                                     "sparkles", "person.crop.rectangle.fill", "face.smiling.fill"};
+        QTest::newRow("quick actions") << QStringList{"scissors", "arrow.left.and.right", "speedometer", "trash"};
+        QTest::newRow("photo tools") << QStringList{"crop", "wand.and.stars", "slider.horizontal.3", "textformat",
+                                                    "face.smiling", "paintbrush.pointed", "person.crop.rectangle",
+                                                    "square.2.layers.3d", "aspectratio", "photo.on.rectangle",
+                                                    "sun.max", "circle.hexagongrid", "paintpalette", "bandage"};
+    }
+
+    void symbolsSideBySideLookApart()
+    {
+        QFETCH(QStringList, symbols);
+        for (qsizetype i = 0; i < symbols.size(); ++i) {
+            for (qsizetype j = i + 1; j < symbols.size(); ++j) {
+                const double apart = inkApart(drawn(symbols[i]), drawn(symbols[j]));
+                QVERIFY2(apart > 0.3, qPrintable(QStringLiteral("%1 (%2) and %3 (%4) draw nearly alike: %5 apart")
+                                                     .arg(symbols[i], Symbols::glyph(symbols[i]), symbols[j],
+                                                          Symbols::glyph(symbols[j]))
+                                                     .arg(apart, 0, 'f', 2)));
+            }
+        }
     }
 
     void scannerFindsTheConvention_data()

@@ -67,6 +67,8 @@ private slots:
     void deleteRemovesEveryMatchAndAlwaysWrites();
     void saveProjectReplacesInPlaceOrInsertsFirst();
     void editedProjectIsSavedDatedNowOnlyWhenItChanged();
+    void editedClipsGiveTheRowTheirTotalLength_data();
+    void editedClipsGiveTheRowTheirTotalLength();
     void encodingFailureKeepsStoredEntry();
     void everyOperationAnnouncesOneChange();
     void rolesAndRowAccess();
@@ -334,6 +336,55 @@ void tst_ProjectsViewModel::editedProjectIsSavedDatedNowOnlyWhenItChanged()
     QVERIFY(saved == edited);
     QCOMPARE(model->projects().at(0).title, QStringLiteral("A"));
     QVERIFY(storedList() == model->projects());
+}
+
+void tst_ProjectsViewModel::editedClipsGiveTheRowTheirTotalLength_data()
+{
+    QTest::addColumn<double>("openedDuration");
+    QTest::addColumn<QList<VideoClip>>("openedClips");
+    QTest::addColumn<QList<VideoClip>>("editedClips");
+    QTest::addColumn<bool>("isMuted");
+    QTest::addColumn<double>("storedDuration");
+
+    auto clip = [](double start, double end, double speed) {
+        return VideoClip(QUuid::createUuid(), QStringLiteral("sample.mp4"), QStringLiteral("New Clip"), 3, start,
+                         end, speed, 1, false, false, 0);
+    };
+    const VideoClip whole = clip(0, 3, 1);
+    const VideoClip trimmedAndFast = clip(1, 4, 2);
+    VideoClip sped = whole;
+    sped.speed = 1.5;
+
+    QTest::newRow("a 3 s clip added to a new project") << 0.0 << QList<VideoClip>{} << QList<VideoClip>{whole}
+                                                        << false << 3.0;
+    QTest::newRow("every clip removed from the sample") << 15.2 << QList<VideoClip>{whole, trimmedAndFast}
+                                                         << QList<VideoClip>{} << false << 0.0;
+    QTest::newRow("trimmed lengths over their speed") << 0.0 << QList<VideoClip>{}
+                                                       << QList<VideoClip>{whole, trimmedAndFast} << false << 4.5;
+    QTest::newRow("a clip sped up") << 3.0 << QList<VideoClip>{whole} << QList<VideoClip>{sped} << false << 2.0;
+    QTest::newRow("clips untouched keep the given length") << 15.2 << QList<VideoClip>{whole}
+                                                            << QList<VideoClip>{whole} << true << 15.2;
+}
+
+void tst_ProjectsViewModel::editedClipsGiveTheRowTheirTotalLength()
+{
+    QFETCH(double, openedDuration);
+    QFETCH(QList<VideoClip>, openedClips);
+    QFETCH(QList<VideoClip>, editedClips);
+    QFETCH(bool, isMuted);
+    QFETCH(double, storedDuration);
+
+    ProjectItem opened = storedProject("A");
+    opened.durationSeconds = openedDuration;
+    opened.clips = openedClips;
+    store({opened});
+    auto model = makeModel();
+    ProjectItem edited = opened;
+    edited.clips = editedClips;
+    edited.isMuted = isMuted;
+    QVERIFY(model->saveEditedProject(opened, edited));
+    QCOMPARE(model->projects().first().durationSeconds, storedDuration);
+    QCOMPARE(storedList().first().durationSeconds, storedDuration);
 }
 
 void tst_ProjectsViewModel::encodingFailureKeepsStoredEntry()

@@ -34,10 +34,7 @@ OutsideLinks *OutsideLinks::create(QQmlEngine *, QJSEngine *)
     return links;
 }
 
-OutsideLinks::OutsideLinks(QObject *parent)
-    : QObject(parent)
-{
-}
+OutsideLinks::OutsideLinks() = default;
 
 OutsideLinks::OutsideLinks(KeyValueStore &store, QObject *parent)
     : QObject(parent), m_store(&store)

@@ -42,8 +42,6 @@ public:
     static OutsideLinks &shared();
     static OutsideLinks *create(QQmlEngine *, QJSEngine *);
 
-    // On the app's standard store.
-    explicit OutsideLinks(QObject *parent = nullptr);
     // On the given store, which must outlive the links.
     explicit OutsideLinks(KeyValueStore &store, QObject *parent = nullptr);
 
@@ -69,6 +67,11 @@ signals:
     void openFailed(const QString &address);
 
 private:
+    // On the app's standard store; only shared() makes it. With a public default constructor
+    // the QML engine would build an instance of its own instead of calling create(), and
+    // openFailed() on shared() would reach no screen.
+    OutsideLinks();
+
     QString setting(const QString &key, const QString &fallback) const;
     bool open(const QString &text) const;
 

@@ -7,6 +7,8 @@ import Quivenda
 // session's cut-out on every tap. Everything it shows is the session's.
 NavigationStack {
     id: eraser
+    // Shown on a sheet, whose rounded, raised surface shows through.
+    background: "transparent"
 
     required property PhotoEditorViewModel viewModel
     signal dismissRequested()
@@ -49,7 +51,7 @@ NavigationStack {
         objectName: "offsetBand"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: Math.max(offsetText.implicitHeight, offsetSlider.implicitHeight, reset.implicitHeight) + 16
-        color: SemanticColors.secondarySystemBackground
+        color: SemanticColors.elevatedSecondarySystemBackground
 
         Row {
             id: offsetRow
@@ -126,7 +128,7 @@ NavigationStack {
         objectName: "controlsBand"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: controlColumn.implicitHeight + 28
-        color: SemanticColors.systemBackground
+        color: SemanticColors.elevatedSystemBackground
 
         Column {
             id: controlColumn
@@ -195,7 +197,7 @@ NavigationStack {
                             ContinuousRoundedRectangle {
                                 anchors.fill: parent
                                 radius: 10
-                                color: modeButton.isSelected ? BrandPalette.quivendaBlue : SemanticColors.secondarySystemBackground
+                                color: modeButton.isSelected ? BrandPalette.quivendaBlue : SemanticColors.elevatedSecondarySystemBackground
                             }
                             Column {
                                 id: modeLabel

@@ -10,6 +10,8 @@ Item {
     id: card
 
     property bool useMediumRectangle: false
+    // The card's fill; raised on a sheet.
+    property color cardColor: SemanticColors.secondarySystemBackground
 
     // The card's own state; builders leave these alone.
     readonly property var adManager: AdMobManager
@@ -33,7 +35,7 @@ Item {
         anchors.fill: parent
         visible: card.isLoaded
         radius: 16
-        color: SemanticColors.secondarySystemBackground
+        color: card.cardColor
     }
 
     Column {

@@ -14,15 +14,34 @@ Item {
 
     property color color
     property bool supportsOpacity: true
+    // What the well stands on, which shows between the ring of hues and the colour.
+    property color backdrop: SemanticColors.systemBackground
     // The dialog's title; the well itself shows none.
-    property alias title: dialog.title
-    property alias dialog: dialog
+    property string title
+    // The dialog of the last opening; none before the first.
+    readonly property ColorDialog dialog: madeDialog
     signal picked(color color)
 
-    // What a tap does: the dialog opens on the colour shown.
+    property ColorDialog madeDialog: null
+    property bool isDialogDark: false
+
+    // What a tap does: the dialog opens on the colour shown, in the app's appearance. The
+    // dialog takes its colours from the window's palette when it is made and keeps them, so
+    // the picker gives the window the appearance's palette and makes the dialog again
+    // whenever the appearance has changed since.
     function open() {
-        dialog.selectedColor = picker.color
-        dialog.open()
+        if (!madeDialog || isDialogDark !== SemanticColors.dark) {
+            if (madeDialog) {
+                madeDialog.objectName = ""
+                madeDialog.destroy()
+            }
+            if (picker.Window.window)
+                SemanticColors.applyToPalette(picker.Window.window.palette)
+            madeDialog = dialogComponent.createObject(picker)
+            isDialogDark = SemanticColors.dark
+        }
+        madeDialog.selectedColor = picker.color
+        madeDialog.open()
     }
 
     implicitWidth: 28
@@ -59,7 +78,7 @@ Item {
         width: parent.width - 6
         height: width
         radius: width / 2
-        color: SemanticColors.systemBackground
+        color: picker.backdrop
     }
     Rectangle {
         objectName: "colorWell"
@@ -75,10 +94,13 @@ Item {
         onClicked: picker.open()
     }
 
-    ColorDialog {
-        id: dialog
-        objectName: "colorDialog"
-        options: picker.supportsOpacity ? ColorDialog.ShowAlphaChannel : 0
-        onAccepted: picker.picked(selectedColor)
+    Component {
+        id: dialogComponent
+        ColorDialog {
+            objectName: "colorDialog"
+            title: picker.title
+            options: picker.supportsOpacity ? ColorDialog.ShowAlphaChannel : 0
+            onAccepted: picker.picked(selectedColor)
+        }
     }
 }

@@ -36,6 +36,8 @@ Item {
     }
 
     NavigationStack {
+        // Shown on a sheet, whose rounded, raised surface shows through.
+        background: "transparent"
         anchors.fill: parent
         title: "Export Video"
         titleDisplayMode: "inline"
@@ -218,7 +220,7 @@ Item {
                     width: stack.innerWidth
                     height: progressColumn.implicitHeight + 32
                     radius: 14
-                    color: SemanticColors.secondarySystemBackground
+                    color: SemanticColors.elevatedSecondarySystemBackground
                     Column {
                         id: progressColumn
                         x: 16
@@ -265,6 +267,7 @@ Item {
                 AdBannerCardView {
                     objectName: "bannerCard"
                     useMediumRectangle: false
+                    cardColor: SemanticColors.elevatedSecondarySystemBackground
                     width: stack.innerWidth
                 }
 

@@ -17,6 +17,10 @@ QtObject {
     readonly property color tertiarySystemBackground: dark ? "#2C2C2E" : "#FFFFFF"
     readonly property color systemGroupedBackground: dark ? "#000000" : "#F2F2F7"
     readonly property color secondarySystemGroupedBackground: dark ? "#1C1C1E" : "#FFFFFF"
+    // The same backgrounds raised, as on a sheet: in dark mode a sheet is a lighter surface
+    // that stands apart from the dimmed screen behind it, and its cards are lighter again.
+    readonly property color elevatedSystemBackground: dark ? "#1C1C1E" : "#FFFFFF"
+    readonly property color elevatedSecondarySystemBackground: dark ? "#2C2C2E" : "#F2F2F7"
 
     readonly property color label: dark ? "#FFFFFF" : "#000000"
     readonly property color secondaryLabel: dark ? Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
@@ -36,4 +40,27 @@ QtObject {
     readonly property color indigo: dark ? "#5E5CE6" : "#5856D6"
     readonly property color pink: dark ? "#FF375F" : "#FF2D55"
     readonly property color purple: dark ? "#BF5AF2" : "#AF52DE"
+
+    // Writes the appearance into a Qt palette, for the toolkit's own dialogs (the colour
+    // dialog), which draw with one: a raised surface, its controls and text.
+    function applyToPalette(palette) {
+        palette.window = elevatedSystemBackground
+        palette.windowText = label
+        palette.base = dark ? "#2C2C2E" : "#FFFFFF"
+        palette.alternateBase = elevatedSecondarySystemBackground
+        palette.text = label
+        palette.button = dark ? "#3A3A3C" : "#F2F2F7"
+        palette.buttonText = label
+        palette.brightText = "#FFFFFF"
+        palette.highlight = blue
+        palette.highlightedText = "#FFFFFF"
+        palette.light = dark ? "#48484A" : "#FFFFFF"
+        palette.midlight = dark ? "#3A3A3C" : "#F2F2F7"
+        palette.mid = dark ? "#636366" : "#C7C7CC"
+        palette.dark = dark ? "#0F0F10" : "#8E8E93"
+        palette.shadow = "#000000"
+        palette.placeholderText = secondaryLabel
+        palette.toolTipBase = dark ? "#2C2C2E" : "#FFFFFF"
+        palette.toolTipText = label
+    }
 }

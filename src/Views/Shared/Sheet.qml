@@ -66,8 +66,10 @@ Item {
         readonly property real restY: sheet.isShown ? sheet.topGap : sheet.height
         width: sheet.width
         height: sheet.height - sheet.topGap + radius
+        // The phone's sheet: rounded at the top (the bottom corners lie below the window) and
+        // raised. Its content draws no background of its own over the corners.
         radius: 10
-        color: SemanticColors.systemBackground
+        color: SemanticColors.elevatedSystemBackground
         // How far the drag in progress has pulled the sheet down. Qt 6.4's DragHandler keeps
         // its translation after the release and adds the next drag to it, so a sheet opened
         // again after a swipe rested that far down; the distance from this drag's press

@@ -15,6 +15,8 @@ Item {
     signal dismissRequested()
 
     NavigationStack {
+        // Shown on a sheet, whose rounded, raised surface shows through.
+        background: "transparent"
         anchors.fill: parent
         title: "AI Beauty Studio"
         titleDisplayMode: "inline"
@@ -82,7 +84,7 @@ Item {
                 width: column.width
                 height: sliders.implicitHeight + 32
                 radius: 16
-                color: SemanticColors.secondarySystemBackground
+                color: SemanticColors.elevatedSecondarySystemBackground
 
                 Column {
                     id: sliders

@@ -6,6 +6,8 @@ import Quivenda
 // style. It holds a speech engine of its own and only reads whether it is busy.
 NavigationStack {
     id: studio
+    // Shown on a sheet, whose rounded, raised surface shows through.
+    background: "transparent"
 
     required property VideoEditorViewModel viewModel
     property string selectedStyle: AutoCaptionsStudio.defaultStyleLabel
@@ -48,7 +50,7 @@ NavigationStack {
                 width: parent.width
                 height: 50
                 radius: 12
-                color: SemanticColors.secondarySystemBackground
+                color: SemanticColors.elevatedSecondarySystemBackground
                 Row {
                     anchors.centerIn: parent
                     spacing: 4

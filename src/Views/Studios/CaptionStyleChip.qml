@@ -14,7 +14,7 @@ BounceButton {
         implicitWidth: chipContent.implicitWidth + 16
         implicitHeight: chipContent.implicitHeight + 16
         radius: 12
-        color: SemanticColors.secondarySystemBackground
+        color: SemanticColors.elevatedSecondarySystemBackground
         border.width: 2
         border.color: chip.isSelected ? BrandPalette.quivendaBlue : "transparent"
 

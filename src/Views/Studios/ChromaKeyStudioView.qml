@@ -26,6 +26,8 @@ Item {
     }
 
     NavigationStack {
+        // Shown on a sheet, whose rounded, raised surface shows through.
+        background: "transparent"
         anchors.fill: parent
         title: "Chroma Key & Cutout"
         titleDisplayMode: "inline"
@@ -46,7 +48,7 @@ Item {
                 width: column.width
                 height: keyColorContent.implicitHeight + 32
                 radius: 16
-                color: SemanticColors.secondarySystemBackground
+                color: SemanticColors.elevatedSecondarySystemBackground
 
                 Column {
                     id: keyColorContent
@@ -72,6 +74,7 @@ Item {
                             height: 44
                             title: "Custom Key Color"
                             supportsOpacity: true
+                            backdrop: keyColorCard.color
                             color: studio.selectedKeyColor
                             onPicked: chosen => {
                                 studio.customKeyColor = chosen
@@ -112,7 +115,7 @@ Item {
                 width: column.width
                 height: sliders.implicitHeight + 32
                 radius: 16
-                color: SemanticColors.secondarySystemBackground
+                color: SemanticColors.elevatedSecondarySystemBackground
 
                 Column {
                     id: sliders

@@ -18,6 +18,8 @@ Item {
     }
 
     NavigationStack {
+        // Shown on a sheet, whose rounded, raised surface shows through.
+        background: "transparent"
         anchors.fill: parent
         title: "Pro Color Grading"
         titleDisplayMode: "inline"

@@ -8,6 +8,8 @@ import Quivenda
 // result and the type choice show nowhere: the grid always holds the same emoji.
 NavigationStack {
     id: studio
+    // Shown on a sheet, whose rounded, raised surface shows through.
+    background: "transparent"
 
     required property VideoEditorViewModel viewModel
     // The shared service; the studio observes it and never makes one.
@@ -42,7 +44,7 @@ NavigationStack {
             width: parent.width - 32
             height: searchField.implicitHeight + 24
             radius: 12
-            color: SemanticColors.secondarySystemBackground
+            color: SemanticColors.elevatedSecondarySystemBackground
 
             SymbolImage {
                 id: searchIcon
@@ -121,7 +123,7 @@ NavigationStack {
                 ContinuousRoundedRectangle {
                     anchors.fill: parent
                     radius: 14
-                    color: SemanticColors.secondarySystemBackground
+                    color: SemanticColors.elevatedSecondarySystemBackground
                 }
                 Text {
                     objectName: "emojiText"

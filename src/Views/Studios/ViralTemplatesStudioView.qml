@@ -6,6 +6,8 @@ import Quivenda
 // closes the sheet; "Cancel" closes it with no change. Nothing is recorded for undo.
 NavigationStack {
     id: studio
+    // Shown on a sheet, whose rounded, raised surface shows through.
+    background: "transparent"
 
     required property VideoEditorViewModel viewModel
     readonly property var templates: TemplatesStudio.templates
@@ -72,7 +74,7 @@ NavigationStack {
 
             contentItem: Rectangle {
                 implicitHeight: cardColumn.implicitHeight
-                color: SemanticColors.secondarySystemBackground
+                color: SemanticColors.elevatedSecondarySystemBackground
                 radius: 20
 
                 Column {

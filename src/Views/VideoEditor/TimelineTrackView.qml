@@ -11,17 +11,18 @@ Item {
     required property VideoEditorViewModel viewModel
     signal addClipRequested()
 
+    // Everything fits the 200 points the editor gives the timeline, so no card reaches under
+    // the studio strip below: 10 + header 22 + 8 + three lanes of 24, 6 apart + the card
+    // row 60 + 10. To get there the play button's 8-point padding, which only widens what
+    // can be tapped, lies over the air around the header instead of adding to its height,
+    // and each lane is padded 5 above and below instead of 6.
     implicitHeight: panel.height
 
-    // The panel keeps its content's height and stays centred on the timeline's place when that
-    // is shorter (the editor gives it 200, the content needs a little more): it reaches a few
-    // points past both edges, as a fixed-height frame around it would let it.
     Rectangle {
         id: panel
         objectName: "timelinePanel"
         width: parent.width
         height: 10 + header.height + 8 + track.height + 10
-        y: (timeline.height - height) / 2
         color: Color.hex("#0F172A")
 
         Item {
@@ -30,7 +31,7 @@ Item {
             x: 16
             y: 10
             width: parent.width - 32
-            height: play.implicitHeight
+            height: play.implicitHeight - play.topPadding - play.bottomPadding
 
             Row {
                 anchors.verticalCenter: parent.verticalCenter
@@ -111,6 +112,7 @@ Item {
 
                 Row {
                     width: parent.width
+                    height: cards.height
                     spacing: 8
 
                     TrackMuteButton {
@@ -119,35 +121,47 @@ Item {
                         onClicked: timeline.viewModel.toggleMasterMute()
                     }
 
-                    Flickable {
-                        id: scroller
-                        objectName: "clipScroller"
+                    // The scroller clips its cards at its edges; it reaches 1 above the row
+                    // for the selected card's outline and into the panel's bottom padding
+                    // for the outline and the add-clip card's shadow.
+                    Item {
                         width: parent.width - x
                         height: cards.height
-                        contentWidth: cards.width + 40
-                        contentHeight: cards.height
-                        flickableDirection: Flickable.HorizontalFlick
-                        boundsBehavior: Flickable.StopAtBounds
-                        interactive: contentWidth > width
-                        clip: true
 
-                        Row {
-                            id: cards
-                            objectName: "clipCards"
-                            spacing: 6
+                        Flickable {
+                            id: scroller
+                            objectName: "clipScroller"
+                            readonly property real roomAbove: 1
+                            readonly property real roomBelow: 10
+                            y: -roomAbove
+                            width: parent.width
+                            height: roomAbove + cards.height + roomBelow
+                            contentWidth: cards.width + 40
+                            contentHeight: height
+                            flickableDirection: Flickable.HorizontalFlick
+                            boundsBehavior: Flickable.StopAtBounds
+                            interactive: contentWidth > width
+                            clip: true
 
-                            Repeater {
-                                objectName: "clipCardRepeater"
-                                model: timeline.viewModel.clips
-                                delegate: ClipThumbnailCard {
-                                    required property var modelData
-                                    clip: modelData
-                                    isSelected: timeline.viewModel.selectedClipId === modelData.id
-                                    onClicked: timeline.viewModel.selectedClipId = modelData.id
+                            Row {
+                                id: cards
+                                objectName: "clipCards"
+                                y: scroller.roomAbove
+                                spacing: 6
+
+                                Repeater {
+                                    objectName: "clipCardRepeater"
+                                    model: timeline.viewModel.clips
+                                    delegate: ClipThumbnailCard {
+                                        required property var modelData
+                                        clip: modelData
+                                        isSelected: timeline.viewModel.selectedClipId === modelData.id
+                                        onClicked: timeline.viewModel.selectedClipId = modelData.id
+                                    }
                                 }
-                            }
-                            TrackAddClipButton {
-                                onClicked: timeline.addClipRequested()
+                                TrackAddClipButton {
+                                    onClicked: timeline.addClipRequested()
+                                }
                             }
                         }
                     }

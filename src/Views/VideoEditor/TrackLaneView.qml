@@ -13,7 +13,8 @@ BounceButton {
 
     contentItem: Item {
         implicitWidth: row.implicitWidth + 24
-        implicitHeight: row.implicitHeight + 12
+        // 5 above and below rather than 6: the timeline's three lanes then fit its band.
+        implicitHeight: row.implicitHeight + 10
         Rectangle {
             anchors.fill: parent
             radius: 8

@@ -161,12 +161,10 @@ Rectangle {
         viewModel: session
     }
 
-    // Only as wide as its buttons, centred: the screen's background shows either side. Drawn
-    // over the timeline, whose panel reaches a little above its place.
+    // Only as wide as its buttons, centred: the screen's background shows either side.
     Rectangle {
         id: quickActions
         objectName: "quickActionBar"
-        z: 1
         anchors { horizontalCenter: parent.horizontalCenter; bottom: timeline.top }
         width: actions.implicitWidth
         height: actions.implicitHeight + 16

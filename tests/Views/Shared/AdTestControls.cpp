@@ -45,6 +45,11 @@ QStringList AdTestControls::openedAddresses() const
     return recordingOpener().opened;
 }
 
+void AdTestControls::openLinksOnTheDesktop()
+{
+    OutsideLinks::setOpener(nullptr);
+}
+
 void AdTestControls::setOnline(bool online)
 {
     AdMobManager::shared().pathMonitor().setForcedStatus(

@@ -18,6 +18,8 @@ public:
 
     Q_INVOKABLE void setOnline(bool online);
     Q_INVOKABLE void setFill(double fillRate, int latencyMs, int rewardSeconds = 5);
+    // Outside links go to the desktop again, for tests of what the user sees when they fail.
+    Q_INVOKABLE void openLinksOnTheDesktop();
     int bannerLoads() const;
     QStringList openedAddresses() const;
 };

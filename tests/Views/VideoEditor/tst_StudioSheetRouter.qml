@@ -13,6 +13,12 @@ Item {
     VideoEditorViewModel { id: session; project: projects.projectAt(0) }
     VideoExportEngine { id: engine }
 
+    // The screen the sheet rises over.
+    Rectangle {
+        anchors.fill: parent
+        color: SemanticColors.systemBackground
+    }
+
     StudioSheetRouter {
         id: router
         viewModel: session
@@ -55,6 +61,33 @@ Item {
             const slider = findChild(findChild(view, rowName), "slider")
             mousePress(slider, 1, slider.height / 2)
             mouseRelease(slider, 1, slider.height / 2)
+        }
+
+        function test_everySheetIsRoundedAtTheTopAndRaisedInDarkMode_data() {
+            const rows = []
+            for (const dark of [false, true]) {
+                for (const mode of ["autoCaptions", "colorGrading", "templates", "beautyRetouch", "chromaKey",
+                                    "stickers", "export"])
+                    rows.push({ tag: mode + (dark ? ", dark" : ", light"), mode: StudioSheetMode[mode], dark: dark })
+            }
+            return rows
+        }
+
+        function test_everySheetIsRoundedAtTheTopAndRaisedInDarkMode(data) {
+            SemanticColors.dark = data.dark
+            open(data.mode)
+            wait(300) // the screen behind finishes dimming
+            const picture = grabImage(window)
+            const top = router.topGap
+            const behind = picture.pixel(window.width / 2, top - 4)
+            const corners = [picture.pixel(1, top + 1), picture.pixel(window.width - 2, top + 1)]
+            // Beside the bar's buttons, where no content draws.
+            const surface = picture.pixel(4, top + 22)
+            SemanticColors.dark = false
+            for (const corner of corners)
+                verify(Qt.colorEqual(corner, behind), "a square corner: " + corner + " where the screen behind is " + behind)
+            verify(Qt.colorEqual(surface, data.dark ? "#1C1C1E" : "#FFFFFF"), "the sheet's surface is " + surface)
+            verify(!Qt.colorEqual(surface, behind), "the sheet runs into the screen behind it (" + behind + ")")
         }
 
         function test_beautyStartsAtItsAmountsOnEveryPresentation() {

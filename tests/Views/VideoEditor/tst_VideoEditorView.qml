@@ -41,6 +41,11 @@ Item {
             session = editor.viewModel
         }
 
+        function cleanup() {
+            window.width = 390
+            SemanticColors.dark = false
+        }
+
         function test_everyShowingPreloadsBothAds() {
             for (let showing = 1; showing <= 2; ++showing) {
                 createTemporaryObject(editorComponent, window,
@@ -210,6 +215,57 @@ Item {
             compare(find("timeline").height, 200)
             const canvas = find("canvas")
             compare(canvas.y + canvas.height, bar.y)
+        }
+
+        function test_theTimelineShowsEveryCardWholeInItsBand_data() {
+            return [
+                { tag: "390 wide, light", width: 390, dark: false },
+                { tag: "390 wide, dark", width: 390, dark: true },
+                { tag: "430 wide, light", width: 430, dark: false },
+                { tag: "430 wide, dark", width: 430, dark: true },
+            ]
+        }
+
+        function test_theTimelineShowsEveryCardWholeInItsBand(data) {
+            window.width = data.width
+            SemanticColors.dark = data.dark
+            addClip()
+            addClip()
+            session.selectedClipId = session.clips[0].id
+            settleLayout()
+            const timeline = find("timeline")
+            const band = { top: timeline.y, bottom: timeline.y + timeline.height }
+            compare(band.bottom, find("studioStrip").mapToItem(editor, 0, 0).y)
+            const panel = find("timelinePanel")
+            const panelTop = panel.mapToItem(editor, 0, 0).y
+            verify(panelTop >= band.top && panelTop + panel.height <= band.bottom,
+                   "the panel runs from " + panelTop + " to " + (panelTop + panel.height))
+            const bar = find("quickActionBar")
+            verify(bar.y + bar.height <= panelTop, "the quick actions overlap the timeline by "
+                   + (bar.y + bar.height - panelTop))
+
+            const scroller = find("clipScroller")
+            const shown = scroller.mapToItem(editor, 0, 0, scroller.width, scroller.height)
+            const outline = find("clipCardOutline", find("clipCard_" + session.clips[0].id))
+            const parts = [outline, find("trackAddClip")]
+            for (const clip of session.clips)
+                parts.push(find("clipCard_" + clip.id))
+            for (const part of parts) {
+                const r = part.mapToItem(editor, 0, 0, part.width, part.height)
+                verify(r.y >= shown.y && r.y + r.height <= shown.y + shown.height && r.y + r.height <= band.bottom,
+                       part.objectName + " runs from " + r.y + " to " + (r.y + r.height) + ", shown from "
+                       + shown.y + " to " + Math.min(shown.y + shown.height, band.bottom))
+            }
+
+            // On the pixels: the bottom rows of the outline and of the add-clip card.
+            const picture = grabImage(editor)
+            const o = outline.mapToItem(editor, outline.width / 2, outline.height - 0.5)
+            verify(Qt.colorEqual(picture.pixel(Math.floor(o.x), Math.floor(o.y)), SemanticColors.yellow),
+                   "the outline's bottom row is " + picture.pixel(Math.floor(o.x), Math.floor(o.y)))
+            const add = find("trackAddClip")
+            const a = add.mapToItem(editor, add.width / 2, add.height - 1.5)
+            verify(Qt.colorEqual(picture.pixel(Math.floor(a.x), Math.floor(a.y)), "white"),
+                   "the add-clip card's bottom row is " + picture.pixel(Math.floor(a.x), Math.floor(a.y)))
         }
 
         function test_studioTilesOpenTheirModesAgainAndAgain_data() {
