@@ -6,6 +6,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // Projects dressed for the screen renderer and the screen tests, which have no studio yet to
 // add overlays and captions the way a user would. QML reads it as the singleton
 // ScreenFixtures:
@@ -21,8 +24,12 @@ class ScreenFixtures : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    // The only way to make one: QML builds it here, never with a constructor of its own.
+    static ScreenFixtures *create(QQmlEngine *, QJSEngine *) { return new ScreenFixtures; }
 
     Q_INVOKABLE static ProjectItem withOverlaysAndCaptions(ProjectItem project, const QVariantList &overlays,
                                                            const QVariantList &captions);
+
+private:
+    ScreenFixtures() = default;
 };

@@ -6,6 +6,9 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // Where the screen renderer (the app's --render-screens mode) writes its pictures, the clip
 // its export steps use (QUIVENDA_RENDER_CLIP) and the photo its photo studio steps load
 // (QUIVENDA_RENDER_PHOTO), each "" when unset; QML reads it as the singleton
@@ -21,7 +24,8 @@ class ScreenRenderOptions : public QObject
     Q_PROPERTY(QString renderPhoto READ renderPhoto CONSTANT)
 
 public:
-    using QObject::QObject;
+    // The only way to make one: QML builds it here, never with a constructor of its own.
+    static ScreenRenderOptions *create(QQmlEngine *, QJSEngine *) { return new ScreenRenderOptions; }
 
     static void setOutputDirectory(const QString &directory);
     QString outputDirectory() const;
@@ -32,4 +36,7 @@ public:
     Q_INVOKABLE QVariant stroke(const QVariantList &points, const QColor &color, double lineWidth) const;
     // The render photo as the photo studio's image value; undefined when there is none.
     Q_INVOKABLE QVariant photo() const;
+
+private:
+    ScreenRenderOptions() = default;
 };

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // The studio sheet ids for QML: `session.activeStudio = StudioSheetMode.stickers`.
 // Properties rather than an enumeration, because QML only finds enumeration values whose
 // names begin with a capital letter.
@@ -22,7 +25,8 @@ class StudioSheetModeQml : public QObject
     Q_PROPERTY(int export READ exportSheet CONSTANT)
 
 public:
-    using QObject::QObject;
+    // The only way to make one: QML builds it here, never with a constructor of its own.
+    static StudioSheetModeQml *create(QQmlEngine *, QJSEngine *) { return new StudioSheetModeQml; }
 
     int autoCaptions() const { return StudioSheetMode::autoCaptions; }
     int colorGrading() const { return StudioSheetMode::colorGrading; }
@@ -31,4 +35,7 @@ public:
     int chromaKey() const { return StudioSheetMode::chromaKey; }
     int stickers() const { return StudioSheetMode::stickers; }
     int exportSheet() const { return StudioSheetMode::export_; }
+
+private:
+    StudioSheetModeQml() = default;
 };

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // Colours from hexadecimal text for QML: Color.hex("#FF453A").
 class ColorQml : public QObject
 {
@@ -13,7 +16,11 @@ class ColorQml : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    // The only way to make one: QML builds it here, never with a constructor of its own.
+    static ColorQml *create(QQmlEngine *, QJSEngine *) { return new ColorQml; }
 
     Q_INVOKABLE QColor hex(const QString &text) const { return Color::hex(text); }
+
+private:
+    ColorQml() = default;
 };

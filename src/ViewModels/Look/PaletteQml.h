@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // The brand palette for QML: BrandPalette.quivendaBlue and the seven others.
 // Not named Palette: QtQuick's own Palette type would win over it wherever QtQuick is
 // imported first, and every read would quietly give undefined.
@@ -23,7 +26,8 @@ class PaletteQml : public QObject
     Q_PROPERTY(QColor quivendaGreen READ quivendaGreen CONSTANT)
 
 public:
-    using QObject::QObject;
+    // The only way to make one: QML builds it here, never with a constructor of its own.
+    static PaletteQml *create(QQmlEngine *, QJSEngine *) { return new PaletteQml; }
 
     QColor quivendaBlue() const { return Palette::quivendaBlue(); }
     QColor quivendaBlueHover() const { return Palette::quivendaBlueHover(); }
@@ -33,4 +37,7 @@ public:
     QColor quivendaTextPrimary() const { return Palette::quivendaTextPrimary(); }
     QColor quivendaTextSecondary() const { return Palette::quivendaTextSecondary(); }
     QColor quivendaGreen() const { return Palette::quivendaGreen(); }
+
+private:
+    PaletteQml() = default;
 };

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // Slider readouts for QML: ReadoutText.wholeNumber(12.7) is "12", ReadoutText.percent(40) "40%".
 class ReadoutTextQml : public QObject
 {
@@ -13,8 +16,12 @@ class ReadoutTextQml : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    // The only way to make one: QML builds it here, never with a constructor of its own.
+    static ReadoutTextQml *create(QQmlEngine *, QJSEngine *) { return new ReadoutTextQml; }
 
     Q_INVOKABLE QString wholeNumber(double value) const { return ReadoutText::wholeNumber(value); }
     Q_INVOKABLE QString percent(double value) const { return ReadoutText::percent(value); }
+
+private:
+    ReadoutTextQml() = default;
 };

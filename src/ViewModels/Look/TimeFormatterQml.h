@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // The time texts for QML: TimeFormatter.formatSeconds(61.25), TimeFormatter.formatShort(15.2).
 class TimeFormatterQml : public QObject
 {
@@ -13,7 +16,8 @@ class TimeFormatterQml : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    // The only way to make one: QML builds it here, never with a constructor of its own.
+    static TimeFormatterQml *create(QQmlEngine *, QJSEngine *) { return new TimeFormatterQml; }
 
     Q_INVOKABLE QString formatSeconds(double seconds) const
     {
@@ -23,4 +27,7 @@ public:
     {
         return TimeFormatter::formatShort(seconds);
     }
+
+private:
+    TimeFormatterQml() = default;
 };

@@ -8,6 +8,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // The photo studio's closed lists for QML, which sees a tool or an eraser mode as its
 // title: PhotoStudioLists.tools is [{title, iconName}] in tool-strip order,
 // PhotoStudioLists.eraserModes the mode labels in button order.
@@ -20,7 +23,8 @@ class PhotoStudioListsQml : public QObject
     Q_PROPERTY(QStringList eraserModes READ eraserModes CONSTANT)
 
 public:
-    using QObject::QObject;
+    // The only way to make one: QML builds it here, never with a constructor of its own.
+    static PhotoStudioListsQml *create(QQmlEngine *, QJSEngine *) { return new PhotoStudioListsQml; }
 
     static QVariantList tools()
     {
@@ -37,4 +41,7 @@ public:
             labels.append(mode.rawValue());
         return labels;
     }
+
+private:
+    PhotoStudioListsQml() = default;
 };

@@ -8,6 +8,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // What the auto captions studio works out for its screen, which sees a caption style as
 // its label: AutoCaptionsStudio.styleLabels lists them in chip order.
 class AutoCaptionsStudioQml : public QObject
@@ -21,7 +24,8 @@ class AutoCaptionsStudioQml : public QObject
 public:
     static constexpr int waveformBarCount = 30;
 
-    using QObject::QObject;
+    // The only way to make one: QML builds it here, never with a constructor of its own.
+    static AutoCaptionsStudioQml *create(QQmlEngine *, QJSEngine *) { return new AutoCaptionsStudioQml; }
 
     static QStringList styleLabels();
     static QString defaultStyleLabel();
@@ -35,4 +39,7 @@ public:
     // Replaces the session's captions with the three fixed lines in the style with this
     // label, in one change that is not recorded for undo. An unknown label does nothing.
     Q_INVOKABLE static void generateCaptions(VideoEditorViewModel *session, const QString &styleLabel);
+
+private:
+    AutoCaptionsStudioQml() = default;
 };

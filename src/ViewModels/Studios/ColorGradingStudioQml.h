@@ -6,6 +6,9 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // What the colour grading studio shows beyond the grading itself: the looks offered, the
 // curves panel's fixed picture and the colour wheels' gradient. Points and lines are
 // maps of plain numbers ({x, y}; {x1, y1, x2, y2}); colours are semantic colour names.
@@ -23,7 +26,8 @@ class ColorGradingStudioQml : public QObject
     Q_PROPERTY(QVariantList wheelGradientStops READ wheelGradientStops CONSTANT)
 
 public:
-    using QObject::QObject;
+    // The only way to make one: QML builds it here, never with a constructor of its own.
+    static ColorGradingStudioQml *create(QQmlEngine *, QJSEngine *) { return new ColorGradingStudioQml; }
 
     // "None", "Cinema Teal", "Warm Golden", "Vintage 35mm", "Monochrome", "Cyberpunk".
     static QStringList looks();
@@ -35,4 +39,7 @@ public:
     Q_INVOKABLE QString channelColorName(int channel) const;
     // A point of the curve, for tests that look at the drawing.
     Q_INVOKABLE QVariantMap pointOnCurve(double t) const;
+
+private:
+    ColorGradingStudioQml() = default;
 };

@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // What the stickers studio shows and does: its 16 sample emoji, the GIF search started
 // from its search field, and the sticker overlay a tapped emoji adds to the session.
 class StickersStudioQml : public QObject
@@ -21,7 +24,8 @@ class StickersStudioQml : public QObject
 public:
     static constexpr double stickerSeconds = 3.0;
 
-    using QObject::QObject;
+    // The only way to make one: QML builds it here, never with a constructor of its own.
+    static StickersStudioQml *create(QQmlEngine *, QJSEngine *) { return new StickersStudioQml; }
 
     static QStringList sampleEmojis();
 
@@ -35,4 +39,7 @@ public:
     // Starts a search for `text` and returns at once; the result is the service's to
     // publish. Nothing cancels it, closing the sheet included.
     Q_INVOKABLE void search(TenorGifService *service, const QString &text) const;
+
+private:
+    StickersStudioQml() = default;
 };

@@ -8,6 +8,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // What the templates studio shows and writes: the built-in templates as cards, and
 // applying one to the editor's session.
 class TemplatesStudioQml : public QObject
@@ -20,7 +23,8 @@ class TemplatesStudioQml : public QObject
     Q_PROPERTY(QVariantList templates READ templateCards CONSTANT)
 
 public:
-    using QObject::QObject;
+    // The only way to make one: QML builds it here, never with a constructor of its own.
+    static TemplatesStudioQml *create(QQmlEngine *, QJSEngine *) { return new TemplatesStudioQml; }
 
     QVariantList templateCards() const;
 
@@ -32,4 +36,7 @@ public:
     // Whole seconds, truncated toward zero; NaN shows 0 and values beyond 64 bits stick
     // to the limit.
     static QString durationText(const TemplateModel &beatTemplate);
+
+private:
+    TemplatesStudioQml() = default;
 };

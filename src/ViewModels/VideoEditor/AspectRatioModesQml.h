@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // The aspect ratios for QML, which sees one as its label: AspectRatioModes.labels in case
 // order, and AspectRatioModes.shortLabel("9:16 (Reels/TikTok)") for the editor's menu label.
 class AspectRatioModesQml : public QObject
@@ -16,7 +19,8 @@ class AspectRatioModesQml : public QObject
     Q_PROPERTY(QStringList labels READ labels CONSTANT)
 
 public:
-    using QObject::QObject;
+    // The only way to make one: QML builds it here, never with a constructor of its own.
+    static AspectRatioModesQml *create(QQmlEngine *, QJSEngine *) { return new AspectRatioModesQml; }
 
     static QStringList labels()
     {
@@ -32,4 +36,7 @@ public:
         const QStringList words = label.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         return words.isEmpty() ? QStringLiteral("9:16") : words.constFirst();
     }
+
+private:
+    AspectRatioModesQml() = default;
 };

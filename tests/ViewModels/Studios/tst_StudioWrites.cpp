@@ -6,8 +6,16 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <limits>
+#include <memory>
 
 namespace {
+
+// The studios' QML faces are made only the way QML makes them.
+template <typename Studio>
+std::unique_ptr<Studio> makeStudio()
+{
+    return std::unique_ptr<Studio>(Studio::create(nullptr, nullptr));
+}
 
 // A project with one clip and one overlay already, in landscape, so every write shows.
 ProjectItem makeProject()
@@ -37,7 +45,7 @@ private slots:
         QSignalSpy changes(&session, &VideoEditorViewModel::projectChanged);
         const TemplateModel &cinematic = TemplateRepository::builtInTemplates().at(1);
 
-        TemplatesStudioQml().applyTemplate(&session, cinematic.id);
+        makeStudio<TemplatesStudioQml>()->applyTemplate(&session, cinematic.id);
 
         QCOMPARE(changes.size(), 2);
         ProjectItem expected = before;
@@ -58,14 +66,14 @@ private slots:
         project.aspectRatio = reels.defaultAspect;
         VideoEditorViewModel session(project);
         QSignalSpy changes(&session, &VideoEditorViewModel::projectChanged);
-        TemplatesStudioQml().applyTemplate(&session, reels.id);
+        makeStudio<TemplatesStudioQml>()->applyTemplate(&session, reels.id);
         QCOMPARE(changes.size(), 2);
         QVERIFY(session.project() == project);
     }
 
     void cardTextsOfTheBuiltInTemplates()
     {
-        const QVariantList cards = TemplatesStudioQml().templateCards();
+        const QVariantList cards = makeStudio<TemplatesStudioQml>()->templateCards();
         QCOMPARE(cards.size(), 3);
         const QStringList expected[] = {
             {"tpl_speed_beat", "Viral Beat Drop", "Reels & TikTok", "6 Clips", "12s"},
@@ -120,7 +128,7 @@ private slots:
         session.setCurrentTime(currentTime);
         QSignalSpy changes(&session, &VideoEditorViewModel::projectChanged);
 
-        StickersStudioQml().addEmojiOverlay(&session, QStringLiteral("\U0001F525"));
+        makeStudio<StickersStudioQml>()->addEmojiOverlay(&session, QStringLiteral("\U0001F525"));
 
         QCOMPARE(changes.size(), 1);
         const QList<OverlayItem> &overlays = session.project().overlays;
@@ -144,9 +152,9 @@ private slots:
     void sameEmojiTwiceGivesTwoStickers()
     {
         VideoEditorViewModel session(makeProject());
-        StickersStudioQml studio;
-        studio.addEmojiOverlay(&session, QStringLiteral("\u2764\uFE0F"));
-        studio.addEmojiOverlay(&session, QStringLiteral("\u2764\uFE0F"));
+        const auto studio = makeStudio<StickersStudioQml>();
+        studio->addEmojiOverlay(&session, QStringLiteral("\u2764\uFE0F"));
+        studio->addEmojiOverlay(&session, QStringLiteral("\u2764\uFE0F"));
         const QList<OverlayItem> &overlays = session.project().overlays;
         QCOMPARE(overlays.size(), 3);
         QVERIFY(overlays.at(1).id != overlays.at(2).id);
