@@ -6,9 +6,24 @@
 #include <QFileInfo>
 
 #include <pocketsphinx.h>
+#include <sphinxbase/err.h>
+
+#include <mutex>
 
 namespace {
 constexpr double framesPerSecond = 100;
+
+// pocketsphinx keeps one log for the whole process, and a decoder made with a log file of
+// its own closes the one before; decoders made side by side then write into freed memory.
+// So logging is switched off once for the process, and decoders are made and freed one at
+// a time (their start-up shares other global state too).
+std::mutex &lifetimeMutex()
+{
+    static std::mutex mutex;
+    static std::once_flag silenced;
+    std::call_once(silenced, [] { err_set_logfp(nullptr); });
+    return mutex;
+}
 
 bool isWord(const char *token)
 {
@@ -44,9 +59,10 @@ Result<std::unique_ptr<PocketsphinxDecoder>> PocketsphinxDecoder::open(const Mod
     const QByteArray acoustic = QFile::encodeName(files.acousticModel);
     const QByteArray language = QFile::encodeName(files.languageModel);
     const QByteArray dictionary = QFile::encodeName(files.dictionary);
+    const std::lock_guard lock(lifetimeMutex());
     // Every frame is kept (no silence removal), so frame numbers are times in the sound.
     cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acoustic.constData(), "-lm", language.constData(),
-                                   "-dict", dictionary.constData(), "-logfn", "/dev/null", "-remove_silence", "no",
+                                   "-dict", dictionary.constData(), "-remove_silence", "no",
                                    "-samprate", "16000", nullptr);
     if (!config)
         return unavailable();
@@ -61,8 +77,10 @@ Result<std::unique_ptr<PocketsphinxDecoder>> PocketsphinxDecoder::open(const Mod
 
 PocketsphinxDecoder::~PocketsphinxDecoder()
 {
-    if (m_decoder)
-        ps_free(m_decoder);
+    if (!m_decoder)
+        return;
+    const std::lock_guard lock(lifetimeMutex());
+    ps_free(m_decoder);
 }
 
 QList<TranscriptionSegment> PocketsphinxDecoder::decode(const int16_t *samples, size_t count, double offsetSeconds)

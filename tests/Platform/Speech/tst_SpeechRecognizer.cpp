@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <thread>
 
 namespace {
 // `seconds` of a 300 Hz tone at a level, as 16 kHz samples.
@@ -29,6 +30,7 @@ private slots:
     void longSpeechIsRecognisedInPiecesTimedFromTheFileStart();
     void soundThatStartsLateOrPausesIsTimedFromTheFileStart_data();
     void soundThatStartsLateOrPausesIsTimedFromTheFileStart();
+    void recognitionsSideBySideKeepToThemselves();
 
 private:
     QTemporaryDir m_folder;
@@ -171,6 +173,37 @@ void TestSpeechRecognizer::soundThatStartsLateOrPausesIsTimedFromTheFileStart()
                  qPrintable(QStringLiteral("%1 at %2 s, expected %3 s").arg(moved[firstMoved + i].substring)
                                 .arg(moved[firstMoved + i].timestamp).arg(expected)));
     }
+}
+
+
+// pocketsphinx once swapped one process-wide log whenever a decoder was made, so decoders made
+// while others decoded wrote into freed memory: now and then a heap abort or a hang.
+void TestSpeechRecognizer::recognitionsSideBySideKeepToThemselves()
+{
+    const QStringList sentences{"The train leaves the station at noon.", "She reads the newspaper every day.",
+                                "We planted three apple trees in the garden."};
+    const QString path = SpeechFixtures::spokenWithPauses(m_folder.path(), QStringLiteral("side-by-side.wav"),
+                                                          sentences, 0.6, QStringLiteral("rms"));
+    QVERIFY(!path.isEmpty());
+    constexpr int runs = 4;
+    std::vector<QStringList> heard(runs);
+    std::vector<std::thread> threads;
+    for (int run = 0; run < runs; ++run) {
+        threads.emplace_back([&, run] {
+            std::optional<SpeechRecognizer> recognizer = SpeechRecognizer::forLocale(QStringLiteral("en-US"));
+            // Short pieces, so each run makes its three decoders while the others decode.
+            recognizer->setPieceLength({1.5, 3});
+            const auto outcome = recognizer->recognize({QUrl::fromLocalFile(path)});
+            if (const auto *result = std::get_if<SpeechRecognitionResult>(&outcome))
+                for (const TranscriptionSegment &word : result->bestTranscription.segments)
+                    heard[size_t(run)].append(word.substring);
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    QVERIFY2(!heard[0].isEmpty(), "the first run heard nothing");
+    for (int run = 1; run < runs; ++run)
+        QCOMPARE(heard[size_t(run)], heard[0]);
 }
 
 QTEST_GUILESS_MAIN(TestSpeechRecognizer)
