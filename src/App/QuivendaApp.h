@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class DataFolderLock;
 class QQmlApplicationEngine;
 class QQuickWindow;
 
@@ -36,14 +37,21 @@ public:
     static LaunchOptions parseArguments(const QStringList &arguments);
 
     // Builds the window showing the root view. False when the window could not be made.
+    // When another app holds the data folder, shows instead a window that says so and
+    // touches nothing there; the app then ends with exitCode() 1.
     bool showWindow();
+    int exitCode() const { return m_exitCode; }
     // The window showWindow() made, or null.
     QQuickWindow *window() const;
 
 private:
     void watchFirstFrame(QQuickWindow *window);
     void prepareSampleMediaAfterFirstFrame(QQuickWindow *window);
+    bool showDataFolderInUse(const QString &folder);
+    void closeOnQuitSignals(QQuickWindow *window);
 
     LaunchOptions m_options;
+    std::unique_ptr<DataFolderLock> m_dataFolderLock;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    int m_exitCode = 0;
 };

@@ -1,6 +1,7 @@
 #include "Models/RecordJson.h"
 
 #include <QDateTime>
+#include <QVarLengthArray>
 #include <simdjson.h>
 
 #include <algorithm>
@@ -532,10 +533,23 @@ bool asLabel(element value, Label &out)
     return false;
 }
 
+// An object whose keys are all different. With a repeated key, which of the two counts is
+// anybody's guess (a reader that takes the first would hide the real clips behind an
+// earlier "clips":[]), so such an object does not decode.
+bool asObject(element value, object &out)
+{
+    if (value.get_object().get(out))
+        return false;
+    QVarLengthArray<std::string_view, 32> keys;
+    for (const auto field : out)
+        keys.append(field.key);
+    std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+}
+
 // The members of one object. Keys are found by name, but the lookup first tries the member
 // after the last one found: documents written by this codec hold the keys in the order the
-// readers ask for them, which makes each lookup O(1) instead of a scan. A key is asked for
-// once, so the fast path also finds the first of duplicate keys, as the scan does.
+// readers ask for them, which makes each lookup O(1) instead of a scan.
 class Fields
 {
 public:
@@ -670,7 +684,7 @@ bool list(Fields &record, std::string_view key, QList<T> &out)
 bool read(element value, CurveControlPoint &out)
 {
     object record;
-    if (value.get_object().get(record))
+    if (!asObject(value, record))
         return false;
     Fields fields(record);
     return uuid(fields, "id", out.id) && number(fields, "x", out.x) && number(fields, "y", out.y);
@@ -680,7 +694,7 @@ bool read(element value, ColorGradingModel &out)
 {
     object record;
     out = blankGrading();
-    if (value.get_object().get(record))
+    if (!asObject(value, record))
         return false;
     Fields fields(record);
     return number(fields, "brightness", out.brightness)
@@ -709,7 +723,7 @@ bool read(element value, ColorGradingModel &out)
 bool read(element value, VideoClip &out)
 {
     object record;
-    if (value.get_object().get(record))
+    if (!asObject(value, record))
         return false;
     Fields fields(record);
     return uuid(fields, "id", out.id)
@@ -728,7 +742,7 @@ bool read(element value, VideoClip &out)
 bool read(element value, OverlayItem &out)
 {
     object record;
-    if (value.get_object().get(record))
+    if (!asObject(value, record))
         return false;
     Fields fields(record);
     return uuid(fields, "id", out.id)
@@ -751,7 +765,7 @@ bool read(element value, OverlayItem &out)
 bool read(element value, CaptionWordToken &out)
 {
     object record;
-    if (value.get_object().get(record))
+    if (!asObject(value, record))
         return false;
     Fields fields(record);
     return uuid(fields, "id", out.id)
@@ -763,7 +777,7 @@ bool read(element value, CaptionWordToken &out)
 bool read(element value, CaptionItem &out)
 {
     object record;
-    if (value.get_object().get(record))
+    if (!asObject(value, record))
         return false;
     Fields fields(record);
     return uuid(fields, "id", out.id)
@@ -779,7 +793,7 @@ bool read(element value, ProjectItem &out)
 {
     object record;
     element grading;
-    if (value.get_object().get(record))
+    if (!asObject(value, record))
         return false;
     Fields fields(record);
     return uuid(fields, "id", out.id)
@@ -799,7 +813,7 @@ bool read(element value, ProjectItem &out)
 bool read(element value, TemplateModel &out)
 {
     object record;
-    if (value.get_object().get(record))
+    if (!asObject(value, record))
         return false;
     Fields fields(record);
     return text(fields, "id", out.id)
@@ -815,7 +829,7 @@ bool read(element value, TemplateModel &out)
 bool read(element value, OnlineGifItem &out)
 {
     object record;
-    if (value.get_object().get(record))
+    if (!asObject(value, record))
         return false;
     Fields fields(record);
     return text(fields, "id", out.id)
@@ -847,6 +861,9 @@ simdjson::dom::parser &threadParser()
 template <typename T>
 std::optional<T> decodeDocument(QByteArrayView json)
 {
+    // No bytes are no document; the parser must not be handed the null pointer of an empty view.
+    if (json.isEmpty())
+        return std::nullopt;
     element root;
     if (threadParser().parse(json.data(), size_t(json.size())).get(root))
         return std::nullopt;
