@@ -30,6 +30,9 @@ constexpr int kCantOpen = 14;
 constexpr int kAuth = 23;
 constexpr int kNotADatabase = 26;
 
+// What the name of a row this build can't read gets, when it is kept aside.
+const QString kUnreadSuffix = QStringLiteral("_unreadable");
+
 // How long a write waits for another program that holds the file's write lock.
 constexpr int kBusyTimeoutMs = 2000;
 // The schema version: 1 once the settings file's values have been taken in.
@@ -81,17 +84,19 @@ StoreDatabase::Contents StoreDatabase::load()
     Contents contents;
     if (!QFileInfo::exists(m_path))
         return contents;
+    QStringList unread;
     std::optional<Failure> failed = openConnection(Access::readWrite);
     if (!failed)
-        failed = readAll(contents);
+        failed = readAll(contents, unread);
     if (failed && !isDamage(failed->code)) {
         // A folder or file that can't be written (or whose WAL index can't be made) can
         // often still be read as it stands.
         closeConnection();
         contents = Contents();
+        unread.clear();
         failed = openConnection(Access::readOnlyImmutable);
         if (!failed)
-            failed = readAll(contents);
+            failed = readAll(contents, unread);
         closeConnection();
     }
     if (failed && isDamage(failed->code))
@@ -107,7 +112,53 @@ StoreDatabase::Contents StoreDatabase::load()
     }
     m_hasTakenInSettings = contents.hasTakenInSettings;
     m_openedFile = fileAt(m_path);
+    if (!unread.isEmpty())
+        contents.problem = keepUnreadRows(unread);
     return contents;
+}
+
+QString StoreDatabase::keepUnreadRows(QStringList unread)
+{
+    // Kept under names of their own, as an undecodable project list is, so that the app's
+    // next value under the same name doesn't replace them.
+    unread.sort();
+    QStringList moves;
+    if (m_isOpen) {
+        QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+        QSqlQuery query(database);
+        bool isMoved = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        for (const QString &key : std::as_const(unread)) {
+            QString keptAs = key + kUnreadSuffix;
+            for (int number = 2; isMoved; ++number) {
+                query.prepare(QStringLiteral("SELECT count(*) FROM store WHERE key = ?"));
+                query.addBindValue(keptAs);
+                isMoved = query.exec() && query.next();
+                if (!isMoved || query.value(0).toInt() == 0)
+                    break;
+                keptAs = key + kUnreadSuffix + QLatin1Char('_') + QString::number(number);
+            }
+            query.prepare(QStringLiteral("UPDATE store SET key = ? WHERE key = ?"));
+            query.addBindValue(keptAs);
+            query.addBindValue(key);
+            isMoved = isMoved && query.exec();
+            moves.append(QStringLiteral("%1 as %2").arg(key, keptAs));
+        }
+        isMoved = isMoved && query.exec(QStringLiteral("COMMIT"));
+        if (!isMoved) {
+            query.exec(QStringLiteral("ROLLBACK"));
+            moves.clear();
+        }
+    }
+    const QString shownPath = QDir::toNativeSeparators(m_path);
+    if (moves.isEmpty()) {
+        return QStringLiteral("Some values in the file %1 are in a form Quivenda doesn't read (%2), so Quivenda "
+                              "started without them. They stay in the file until Quivenda stores something "
+                              "new under the same name.")
+            .arg(shownPath, unread.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("Some values in the file %1 are in a form Quivenda doesn't read, so Quivenda started "
+                          "without them. They are kept in the file under new names: %2.")
+        .arg(shownPath, moves.join(QStringLiteral(", ")));
 }
 
 std::optional<StoreDatabase::WriteFailure> StoreDatabase::write(const QHash<QString, std::optional<QVariant>> &changes)
@@ -242,7 +293,7 @@ void StoreDatabase::closeConnection()
     m_isWritable = false;
 }
 
-std::optional<StoreDatabase::Failure> StoreDatabase::readAll(Contents &contents)
+std::optional<StoreDatabase::Failure> StoreDatabase::readAll(Contents &contents, QStringList &unread)
 {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     // A damaged page anywhere, not only in the rows read below, shows here.
@@ -261,25 +312,16 @@ std::optional<StoreDatabase::Failure> StoreDatabase::readAll(Contents &contents)
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT key, value, kind FROM store")))
         return failure(query.lastError());
-    QStringList unread;
     while (query.next()) {
+        const QString key = query.value(0).toString();
         const StoredValue stored{query.value(1).toByteArray(), query.value(2).toString()};
         if (std::optional<QVariant> value = stored.toVariant())
-            contents.values.insert(query.value(0).toString(), std::move(*value));
-        else
-            unread.append(query.value(0).toString());
+            contents.values.insert(key, std::move(*value));
+        else if (!key.contains(kUnreadSuffix))
+            unread.append(key);
     }
     if (query.lastError().isValid())
         return failure(query.lastError());
-    if (!unread.isEmpty()) {
-        // Left in the file as they are, for whoever can read them (a later build, or by
-        // hand), until the app stores a new value under the same name.
-        unread.sort();
-        contents.problem = QStringLiteral("Some values in the file %1 are in a form Quivenda doesn't read (%2), "
-                                          "so Quivenda started without them. They stay in the file until "
-                                          "Quivenda stores something new under the same name.")
-                               .arg(QDir::toNativeSeparators(m_path), unread.join(QStringLiteral(", ")));
-    }
     return std::nullopt;
 }
 

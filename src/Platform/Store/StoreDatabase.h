@@ -17,7 +17,8 @@ class QSqlError;
 //
 // A file that SQLite reports as damaged or as no database at all is moved aside whole
 // (with its WAL file) under a new name with the time, and a new, empty database takes its
-// place. A file that exists but can't be read in any way is never written.
+// place. A file that exists but can't be read in any way is never written. Rows of a kind
+// this build doesn't read back are left out and kept under names of their own.
 class StoreDatabase
 {
 public:
@@ -63,7 +64,8 @@ private:
     };
     std::optional<Failure> openConnection(Access access);
     void closeConnection();
-    std::optional<Failure> readAll(Contents &contents);
+    std::optional<Failure> readAll(Contents &contents, QStringList &unread);
+    QString keepUnreadRows(QStringList unread);
     std::optional<Failure> prepareForWriting();
     std::optional<Failure> commit(const QHash<QString, std::optional<QVariant>> &changes,
                                   QStringList &refusedKeys, QString &refusal);

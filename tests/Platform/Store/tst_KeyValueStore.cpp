@@ -61,6 +61,16 @@ void writeEarlierBuildsSettings(const QString &path)
     QCOMPARE(settings.status(), QSettings::NoError);
 }
 
+// A value as QDataStream writes it, the way the store writes the kinds it has no form of its own for.
+QByteArray streamOf(const QVariant &value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_6_4);
+    stream << value;
+    return bytes;
+}
+
 // Holds the database's write lock from a connection of its own, as another program would.
 class WriteLock
 {
@@ -737,8 +747,8 @@ void tst_KeyValueStore::rowsOfAKindTheAppDoesNotWriteAreReported_data()
         << QByteArray::fromHex("0000000b00fffffffe00000002004100000002") << "variant";
     // A text claiming 4 GB.
     QTest::newRow("text list with a huge text") << QByteArray::fromHex("0000000b0000000001fffffff000410042") << "variant";
-    QTest::newRow("a date, which the app never stores")
-        << QByteArray::fromHex("000000100000258d2000000000000000") << "variant";
+    QTest::newRow("a date, which the app never stores") << streamOf(QDate(2026, 12, 31)) << "variant";
+    QTest::newRow("a list of values") << streamOf(QVariantList{1, QStringLiteral("a")}) << "variant";
     QTest::newRow("a map with a huge count") << QByteArray::fromHex("0000000800fffffffe") << "variant";
     QTest::newRow("an unknown kind") << QByteArray("1") << "later";
     QTest::newRow("an integer that isn't one") << QByteArray("12x") << "integer";
@@ -768,13 +778,33 @@ void tst_KeyValueStore::rowsOfAKindTheAppDoesNotWriteAreReported()
         database.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("craft"));
+    {
+        KeyValueStore store(path);
+        QSignalSpy problems(&store, &KeyValueStore::startProblemFound);
+        QVERIFY(problems.wait(5000));
+        const QString reason = problems.first().first().toString();
+        QVERIFY2(reason.contains("crafted as crafted_unreadable") && reason.at(0).isUpper(), qPrintable(reason));
+        QVERIFY(!store.contains("crafted"));
+        QCOMPARE(store.value("kept").toStringList(), texts);
+        store.setValue("crafted", 5);
+    }
+    // Kept byte for byte under its new name, past the app's next value under the old one,
+    // and told once.
     KeyValueStore store(path);
     QSignalSpy problems(&store, &KeyValueStore::startProblemFound);
-    QVERIFY(problems.wait(5000));
-    const QString reason = problems.first().first().toString();
-    QVERIFY2(reason.contains("crafted") && reason.at(0).isUpper(), qPrintable(reason));
-    QVERIFY(!store.contains("crafted"));
-    QCOMPARE(store.value("kept").toStringList(), texts);
+    QVERIFY(!problems.wait(300));
+    QCOMPARE(store.value("crafted").toInt(), 5);
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
+        database.setDatabaseName(path);
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        QVERIFY(query.exec("SELECT value, kind FROM store WHERE key = 'crafted_unreadable'") && query.next());
+        QCOMPARE(query.value(0).toByteArray(), bytes);
+        QCOMPARE(query.value(1).toString(), kind);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("look"));
 }
 
 QTEST_GUILESS_MAIN(tst_KeyValueStore)
