@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +70,20 @@ QByteArray streamOf(const QVariant &value)
     stream.setVersion(QDataStream::Qt_6_4);
     stream << value;
     return bytes;
+}
+
+// Runs `work` on a connection of its own to the database file, as another program would.
+void onAConnectionOfItsOwn(const QString &path, const std::function<void(QSqlQuery &)> &work)
+{
+    const QString name = QStringLiteral("test-own-connection");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        work(query);
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 // Holds the database's write lock from a connection of its own, as another program would.
@@ -648,17 +663,11 @@ void tst_KeyValueStore::aValueTheDatabaseRefusesLeavesTheOthersWritten()
         KeyValueStore store(path);
         store.setValue("first", 1);
     }
-    {
-        // The database itself refuses one key, as it would a value it can't hold.
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refusal"));
-        database.setDatabaseName(path);
-        QVERIFY(database.open());
-        QSqlQuery query(database);
+    // The database itself refuses one key, as it would a value it can't hold.
+    onAConnectionOfItsOwn(path, [](QSqlQuery &query) {
         QVERIFY(query.exec("CREATE TRIGGER refuse BEFORE INSERT ON store WHEN NEW.key = 'refused' "
                            "BEGIN SELECT RAISE(ABORT, 'this value is refused'); END"));
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("refusal"));
+    });
     KeyValueStore store(path);
     QSignalSpy failures(&store, &KeyValueStore::writeFailed);
     store.setValue("refused", 2);
@@ -766,18 +775,12 @@ void tst_KeyValueStore::rowsOfAKindTheAppDoesNotWriteAreReported()
         store.setValue("kept", texts);
         store.setValue("crafted", 1);
     }
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("craft"));
-        database.setDatabaseName(path);
-        QVERIFY(database.open());
-        QSqlQuery query(database);
+    onAConnectionOfItsOwn(path, [&](QSqlQuery &query) {
         QVERIFY(query.prepare("UPDATE store SET value = ?, kind = ? WHERE key = 'crafted'"));
         query.addBindValue(bytes);
         query.addBindValue(kind);
         QVERIFY(query.exec());
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("craft"));
+    });
     {
         KeyValueStore store(path);
         QSignalSpy problems(&store, &KeyValueStore::startProblemFound);
@@ -794,17 +797,11 @@ void tst_KeyValueStore::rowsOfAKindTheAppDoesNotWriteAreReported()
     QSignalSpy problems(&store, &KeyValueStore::startProblemFound);
     QVERIFY(!problems.wait(300));
     QCOMPARE(store.value("crafted").toInt(), 5);
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
-        database.setDatabaseName(path);
-        QVERIFY(database.open());
-        QSqlQuery query(database);
+    onAConnectionOfItsOwn(path, [&](QSqlQuery &query) {
         QVERIFY(query.exec("SELECT value, kind FROM store WHERE key = 'crafted_unreadable'") && query.next());
         QCOMPARE(query.value(0).toByteArray(), bytes);
         QCOMPARE(query.value(1).toString(), kind);
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("look"));
+    });
 }
 
 QTEST_GUILESS_MAIN(tst_KeyValueStore)
