@@ -533,15 +533,13 @@ bool asLabel(element value, Label &out)
     return false;
 }
 
-// An object whose keys are all different. With a repeated key, which of the two counts is
-// anybody's guess (a reader that takes the first would hide the real clips behind an
+// Whether no key stands twice in the object. With a repeated key, which of the two counts
+// is anybody's guess (a reader that takes the first would hide the real clips behind an
 // earlier "clips":[]), so such an object does not decode.
-bool asObject(element value, object &out)
+bool hasDistinctKeys(object record)
 {
-    if (value.get_object().get(out))
-        return false;
     QVarLengthArray<std::string_view, 32> keys;
-    for (const auto field : out)
+    for (const auto field : record)
         keys.append(field.key);
     std::sort(keys.begin(), keys.end());
     return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
@@ -560,15 +558,28 @@ public:
         if (m_next != m_end && m_next.key() == key) {
             out = m_next.value();
             ++m_next;
+            ++m_takenInOrder;
             return true;
         }
-        return !m_record.at_key(key).get(out);
+        if (m_record.at_key(key).get(out))
+            return false;
+        m_isInOrder = false;
+        return true;
+    }
+
+    // Asked once the reader has found its keys. When every key was the next member and no
+    // member is left over, the keys the reader asked for (each once) are all there is.
+    bool keysAreDistinct() const
+    {
+        return (m_isInOrder && m_takenInOrder == m_record.size()) || hasDistinctKeys(m_record);
     }
 
 private:
     object m_record;
     object::iterator m_next;
     object::iterator m_end;
+    size_t m_takenInOrder = 0;
+    bool m_isInOrder = true;
 };
 
 // A required key: present and not null (each reader then checks the form).
@@ -684,17 +695,18 @@ bool list(Fields &record, std::string_view key, QList<T> &out)
 bool read(element value, CurveControlPoint &out)
 {
     object record;
-    if (!asObject(value, record))
+    if (value.get_object().get(record))
         return false;
     Fields fields(record);
-    return uuid(fields, "id", out.id) && number(fields, "x", out.x) && number(fields, "y", out.y);
+    return uuid(fields, "id", out.id) && number(fields, "x", out.x) && number(fields, "y", out.y)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, ColorGradingModel &out)
 {
     object record;
     out = blankGrading();
-    if (!asObject(value, record))
+    if (value.get_object().get(record))
         return false;
     Fields fields(record);
     return number(fields, "brightness", out.brightness)
@@ -717,13 +729,14 @@ bool read(element value, ColorGradingModel &out)
         && number(fields, "gammaSaturation", out.gammaSaturation)
         && number(fields, "gainHue", out.gainHue)
         && number(fields, "gainSaturation", out.gainSaturation)
-        && text(fields, "activeLutFilter", out.activeLutFilter);
+        && text(fields, "activeLutFilter", out.activeLutFilter)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, VideoClip &out)
 {
     object record;
-    if (!asObject(value, record))
+    if (value.get_object().get(record))
         return false;
     Fields fields(record);
     return uuid(fields, "id", out.id)
@@ -736,13 +749,14 @@ bool read(element value, VideoClip &out)
         && number(fields, "volume", out.volume)
         && flag(fields, "isMuted", out.isMuted)
         && flag(fields, "isReversed", out.isReversed)
-        && number(fields, "rotationAngle", out.rotationAngle);
+        && number(fields, "rotationAngle", out.rotationAngle)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, OverlayItem &out)
 {
     object record;
-    if (!asObject(value, record))
+    if (value.get_object().get(record))
         return false;
     Fields fields(record);
     return uuid(fields, "id", out.id)
@@ -759,25 +773,27 @@ bool read(element value, OverlayItem &out)
         && optional<double, asDouble>(fields, "fontSize", out.fontSize)
         && optional<QString, asString>(fields, "textColorHex", out.textColorHex)
         && optional<QString, asString>(fields, "backgroundColorHex", out.backgroundColorHex)
-        && optional<QString, asString>(fields, "animationStyle", out.animationStyle);
+        && optional<QString, asString>(fields, "animationStyle", out.animationStyle)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, CaptionWordToken &out)
 {
     object record;
-    if (!asObject(value, record))
+    if (value.get_object().get(record))
         return false;
     Fields fields(record);
     return uuid(fields, "id", out.id)
         && text(fields, "word", out.word)
         && integer(fields, "startMs", out.startMs)
-        && integer(fields, "endMs", out.endMs);
+        && integer(fields, "endMs", out.endMs)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, CaptionItem &out)
 {
     object record;
-    if (!asObject(value, record))
+    if (value.get_object().get(record))
         return false;
     Fields fields(record);
     return uuid(fields, "id", out.id)
@@ -786,14 +802,15 @@ bool read(element value, CaptionItem &out)
         && integer(fields, "endMs", out.endMs)
         && list(fields, "words", out.words)
         && label(fields, "style", out.style)
-        && number(fields, "posY", out.posY);
+        && number(fields, "posY", out.posY)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, ProjectItem &out)
 {
     object record;
     element grading;
-    if (!asObject(value, record))
+    if (value.get_object().get(record))
         return false;
     Fields fields(record);
     return uuid(fields, "id", out.id)
@@ -807,13 +824,14 @@ bool read(element value, ProjectItem &out)
         && list(fields, "clips", out.clips)
         && list(fields, "overlays", out.overlays)
         && list(fields, "captions", out.captions)
-        && member(fields, "colorGrading", grading) && read(grading, out.colorGrading);
+        && member(fields, "colorGrading", grading) && read(grading, out.colorGrading)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, TemplateModel &out)
 {
     object record;
-    if (!asObject(value, record))
+    if (value.get_object().get(record))
         return false;
     Fields fields(record);
     return text(fields, "id", out.id)
@@ -823,20 +841,22 @@ bool read(element value, TemplateModel &out)
         && integer(fields, "clipCountRequired", out.clipCountRequired)
         && list(fields, "beatTimestamps", out.beatTimestamps)
         && text(fields, "previewThumbName", out.previewThumbName)
-        && label(fields, "defaultAspect", out.defaultAspect);
+        && label(fields, "defaultAspect", out.defaultAspect)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, OnlineGifItem &out)
 {
     object record;
-    if (!asObject(value, record))
+    if (value.get_object().get(record))
         return false;
     Fields fields(record);
     return text(fields, "id", out.id)
         && text(fields, "previewUrl", out.previewUrl)
         && text(fields, "fullUrl", out.fullUrl)
         && integer(fields, "width", out.width)
-        && integer(fields, "height", out.height);
+        && integer(fields, "height", out.height)
+        && fields.keysAreDistinct();
 }
 
 template <typename T>

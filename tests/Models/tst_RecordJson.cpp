@@ -235,6 +235,7 @@ void tst_RecordJson::decodingFailsOrSucceedsAsAWhole_data()
     QTest::newRow("repeated key, the earlier one first") << "\"id\":" << "\"clips\":[],\"id\":" << false;
     QTest::newRow("repeated key, the same value twice") << "\"isMuted\":true," << "\"isMuted\":true,\"isMuted\":true," << false;
     QTest::newRow("repeated key inside a clip") << "\"localPath\":" << "\"localPath\":\"other.mp4\",\"localPath\":" << false;
+    QTest::newRow("repeated key after the last one") << "\\}\\]$" << ",\"title\":\"Other\"}]" << false;
     QTest::newRow("repeated extra key") << "\"title\":" << "\"extra\":1,\"extra\":1,\"title\":" << false;
     QTest::newRow("extra key with invalid JSON") << "\"title\":" << "\"extra\":tru,\"title\":" << false;
     QTest::newRow("overlay missing opacity") << ",\"opacity\":0.8" << "" << false;
