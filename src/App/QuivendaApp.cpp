@@ -22,7 +22,9 @@
 
 namespace {
 
-// The write end of the pipe that turns a quit signal into an event of the main loop.
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The pipe that turns a quit signal into an event of the main loop.
 int quitSignalPipe[2] = {-1, -1};
 
 void onQuitSignal(int)
@@ -42,7 +44,14 @@ QuivendaApp::QuivendaApp(LaunchOptions options, QObject *parent)
     AdMobManager::shared().start();
 }
 
-QuivendaApp::~QuivendaApp() = default;
+QuivendaApp::~QuivendaApp()
+{
+    // With the window gone, a quit signal ends the process again.
+    if (m_hasQuitSignalHandlers) {
+        for (const int signal : kQuitSignals)
+            std::signal(signal, SIG_DFL);
+    }
+}
 
 void QuivendaApp::configureApplication()
 {
@@ -137,8 +146,9 @@ void QuivendaApp::closeOnQuitSignals(QQuickWindow *window)
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    for (const int signal : kQuitSignals)
         sigaction(signal, &action, nullptr);
+    m_hasQuitSignalHandlers = true;
 }
 
 QQuickWindow *QuivendaApp::window() const

@@ -20,8 +20,10 @@ struct LaunchOptions {
 
 // The app itself: made once at launch, after the QGuiApplication. Its constructor starts
 // what must run for the whole session and nothing else (it loads no data and waits for
-// nothing); showWindow() then starts decoding the stored project list off the main thread
-// and builds the one window, whose root view makes the project list and the theme setting.
+// nothing); showWindow() then takes the data folder for this app alone, starts decoding the
+// stored project list off the main thread and builds the one window, whose root view makes
+// the project list and the theme setting. SIGINT, SIGTERM and SIGHUP close that window, as
+// its close button does, so every ordinary way of quitting keeps the user's work.
 class QuivendaApp : public QObject
 {
     Q_OBJECT
@@ -54,4 +56,5 @@ private:
     std::unique_ptr<DataFolderLock> m_dataFolderLock;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     int m_exitCode = 0;
+    bool m_hasQuitSignalHandlers = false;
 };

@@ -107,8 +107,21 @@ int runEditingApp(const QString &how)
     QTest::qWait(50);
     std::printf("edited\n");
     std::fflush(stdout);
-    if (how == QLatin1String("close"))
-        QMetaObject::invokeMethod(window, &QWindow::close, Qt::QueuedConnection);
+    if (how != QLatin1String("close"))
+        return QCoreApplication::exec();
+    // How long the window takes to let go: keeping the editor's work and writing it.
+    QElapsedTimer quitting;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&quitting] {
+        std::fprintf(stderr, "from the close to the end of the event loop: %.1f ms\n", quitting.nsecsElapsed() / 1e6);
+    });
+    // Closed once the event loop runs, which the app's quitting needs.
+    QMetaObject::invokeMethod(
+        window,
+        [window, &quitting] {
+            quitting.start();
+            window->close();
+        },
+        Qt::QueuedConnection);
     return QCoreApplication::exec();
 }
 
