@@ -23,10 +23,10 @@ constexpr int kReadOnly = 8;
 constexpr int kIoError = 10;
 constexpr int kCorrupt = 11;
 constexpr int kFull = 13;
+constexpr int kCantOpen = 14;
 constexpr int kTooBig = 18;
 constexpr int kConstraint = 19;
 constexpr int kMismatch = 20;
-constexpr int kCantOpen = 14;
 constexpr int kAuth = 23;
 constexpr int kNotADatabase = 26;
 
