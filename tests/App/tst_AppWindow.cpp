@@ -12,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
+#include <QTimer>
 #include <csignal>
+#include <iostream>
+#include <string>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -90,6 +93,28 @@ bool tap(QQuickWindow *window, const QString &name)
     return true;
 }
 
+// Waits for the parent to take the database away, closes the window, says whether the window
+// stayed, then answers the alert with Quit Anyway.
+int closeOnceTheFileIsGone(QQuickWindow *window)
+{
+    std::string line;
+    std::getline(std::cin, line);
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            window->close();
+            QTimer::singleShot(600, window, [window] {
+                QQuickItem *alert = itemNamed(window, QStringLiteral("quitFailureAlert"));
+                const QString message = alert ? alert->property("message").toString() : QString();
+                std::printf("%s %s\n", window->isVisible() ? "kept" : "gone", qPrintable(message));
+                std::fflush(stdout);
+                tap(window, QStringLiteral("alertButton_Quit Anyway"));
+            });
+        },
+        Qt::QueuedConnection);
+    return QCoreApplication::exec();
+}
+
 // The app as main() runs it, with a user who makes a new project, mutes it in the editor and
 // says so on standard output; then the window is closed, or the parent ends the process.
 int runEditingApp(const QString &how)
@@ -105,8 +130,13 @@ int runEditingApp(const QString &how)
     if (!tap(window, QStringLiteral("trackMute")))
         return 5;
     QTest::qWait(50);
+    // The new project is on disk; the mute is only in the editor.
+    if (!KeyValueStore::standard().waitForPendingWrites())
+        return 6;
     std::printf("edited\n");
     std::fflush(stdout);
+    if (how == QLatin1String("lost-file"))
+        return closeOnceTheFileIsGone(window);
     if (how != QLatin1String("close"))
         return QCoreApplication::exec();
     // How long the window takes to let go: keeping the editor's work and writing it.
@@ -209,6 +239,33 @@ private slots:
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored.first().title, QStringLiteral("Project 2"));
         QVERIFY(stored.first().isMuted);
+    }
+
+    void changesThatCantBeWrittenAtQuitAreToldBeforeTheWindowGoes()
+    {
+        QTemporaryDir data;
+        const QString database = QDir(data.path()).filePath(KeyValueStore::databaseFileName);
+        QProcess app;
+        app.setProcessEnvironment(environmentFor(data.path()));
+        app.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run-editing-app"), QStringLiteral("lost-file")});
+        QVERIFY(app.waitForStarted());
+        while (!app.canReadLine() && app.state() == QProcess::Running)
+            app.waitForReadyRead(100);
+        QCOMPARE(app.readLine(), QByteArray("edited\n"));
+        QVERIFY(QFile::rename(database, data.filePath("elsewhere.db")));
+        QFile::rename(database + "-wal", data.filePath("elsewhere.db-wal"));
+        app.write("go\n");
+        while (!app.canReadLine() && app.state() == QProcess::Running)
+            app.waitForReadyRead(100);
+        const QString answer = QString::fromUtf8(app.readLine());
+        QVERIFY2(answer.startsWith(QStringLiteral("kept the file %1 has been moved").arg(QDir::toNativeSeparators(database)))
+                     && answer.contains("If you quit now"),
+                 qPrintable(answer));
+        QVERIFY(app.waitForFinished(30000));
+        QCOMPARE(app.exitCode(), 0);
+        const QString said = QString::fromUtf8(app.readAllStandardError());
+        QVERIFY2(said.contains("Quivenda couldn't save your changes: the file"), qPrintable(said));
+        QVERIFY(!QFileInfo::exists(database));
     }
 
     void aSecondAppOnTheSameDataSaysSoAndLeavesItAlone_data()
