@@ -14,7 +14,13 @@ Window {
     ContentView {
         id: root
         anchors.fill: parent
+        onCloseRequested: window.close()
     }
+
+    // Every ordinary way of quitting comes here first (the window's close button, quitting
+    // the app, a quit signal): the root view keeps what is open and writes what waits, and
+    // keeps the window when that fails, to tell the user.
+    onClosing: close => close.accepted = root.prepareToQuit()
 
     PresentationWindow {
         rootViewController: root.viewController

@@ -22,6 +22,23 @@ Item {
     // An outside address the desktop could not open, shown in an alert; "" for none.
     property string unopenedAddress: ""
 
+    // The window should close again (the user answered the alert that kept it open).
+    signal closeRequested()
+
+    // Before the window goes: the open editor's work is kept as its close button keeps it,
+    // then what waits is written. False while that fails; an alert then says why.
+    function prepareToQuit() {
+        keepEditorWork()
+        return StoreStatus.finishWritingBeforeQuit()
+    }
+
+    // A project that changed while the editor was open is stored, dated now.
+    function keepEditorWork() {
+        const editor = editorCover.contentItem
+        if (editor && root.activeEditingProject)
+            root.projectsViewModel.saveEditedProject(root.activeEditingProject, editor.viewModel.project)
+    }
+
     function readColorScheme() {
         colorScheme = themeManager.colorScheme
         SemanticColors.dark = themeManager.isDark
@@ -102,12 +119,9 @@ Item {
         id: editorCover
         objectName: "editorCover"
         item: root.activeEditingProject
-        // The editor's work is kept: a project that changed while it was open is stored, dated
-        // now, before the cover lets it go.
+        // The editor's work is kept before the cover lets it go.
         onDismissed: {
-            const editor = contentItem
-            if (editor && root.activeEditingProject)
-                root.projectsViewModel.saveEditedProject(root.activeEditingProject, editor.viewModel.project)
+            root.keepEditorWork()
             root.activeEditingProject = null
         }
         content: Component {
@@ -140,15 +154,43 @@ Item {
         buttons: [{ text: "OK", role: "cancel" }]
     }
 
-    // A change that could not be stored (or a damaged data file found at the start) is
-    // never dropped in silence.
+    // Nothing the store meets is dropped in silence: what the start found, a change that
+    // could not be stored, and changes still unwritten when the app is about to quit. One
+    // shows at a time, the one about quitting first.
+    AlertDialog {
+        objectName: "storeStartAlert"
+        isPresented: StoreStatus.startProblem !== "" && StoreStatus.quitFailureReason === ""
+        onDismissed: StoreStatus.acknowledgeStartProblem()
+        title: "Quivenda Couldn't Open Your Saved Data"
+        message: StoreStatus.startProblem
+        buttons: [{ text: "OK", role: "cancel" }]
+    }
     AlertDialog {
         objectName: "storeFailureAlert"
-        isPresented: StoreStatus.failureReason !== ""
+        isPresented: StoreStatus.failureReason !== "" && StoreStatus.startProblem === ""
+                     && StoreStatus.quitFailureReason === ""
         onDismissed: StoreStatus.acknowledge()
         // The sentence runs on from the title into the reason.
         title: "Quivenda couldn't save your changes:"
         message: StoreStatus.failureReason
         buttons: [{ text: "OK", role: "cancel" }]
+    }
+    AlertDialog {
+        objectName: "quitFailureAlert"
+        isPresented: StoreStatus.quitFailureReason !== ""
+        onDismissed: StoreStatus.acknowledgeQuitFailure()
+        title: "Quivenda couldn't save your changes:"
+        message: StoreStatus.quitFailureReason + " If you quit now, the changes not yet saved are lost."
+        buttons: [
+            { text: "Try Again", role: "cancel", action: () => {
+                StoreStatus.acknowledge()
+                // Once this alert has gone, so that a new failure shows it again.
+                Qt.callLater(root.closeRequested)
+            } },
+            { text: "Quit Anyway", role: "destructive", action: () => {
+                StoreStatus.quitAnyway()
+                Qt.callLater(root.closeRequested)
+            } },
+        ]
     }
 }

@@ -2,17 +2,38 @@
 
 #include "App/ScreenRenderOptions.h"
 #include "Platform/Media/SampleMedia.h"
+#include "Platform/Store/DataFolderLock.h"
 #include "Platform/Store/KeyValueStore.h"
 #include "Services/AdMobManager.h"
 #include "ViewModels/ProjectsViewModel.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSocketNotifier>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The pipe that turns a quit signal into an event of the main loop.
+int quitSignalPipe[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(quitSignalPipe[1], &byte, 1);
+}
+
+} // namespace
 
 QuivendaApp::QuivendaApp(LaunchOptions options, QObject *parent)
     : QObject(parent), m_options(std::move(options))
@@ -23,7 +44,14 @@ QuivendaApp::QuivendaApp(LaunchOptions options, QObject *parent)
     AdMobManager::shared().start();
 }
 
-QuivendaApp::~QuivendaApp() = default;
+QuivendaApp::~QuivendaApp()
+{
+    // With the window gone, a quit signal ends the process again.
+    if (m_hasQuitSignalHandlers) {
+        for (const int signal : kQuitSignals)
+            std::signal(signal, SIG_DFL);
+    }
+}
 
 void QuivendaApp::configureApplication()
 {
@@ -67,6 +95,11 @@ bool QuivendaApp::showWindow()
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     ScreenRenderOptions::setOutputDirectory(m_options.renderDirectory);
 
+    // Before anything reads or writes the data folder.
+    const QString dataFolder = KeyValueStore::standardFolder();
+    if (DataFolderLock::claim(dataFolder, m_dataFolderLock) == DataFolderLock::Outcome::heldElsewhere)
+        return showDataFolderInUse(dataFolder);
+
     const QString root = m_options.renderDirectory.isEmpty()
         ? QStringLiteral("qrc:/Quivenda/App/AppWindow.qml")
         : QStringLiteral("qrc:/Quivenda/App/ScreenRenderer.qml");
@@ -78,8 +111,44 @@ bool QuivendaApp::showWindow()
     if (QQuickWindow *shown = window()) {
         watchFirstFrame(shown);
         prepareSampleMediaAfterFirstFrame(shown);
+        closeOnQuitSignals(shown);
     }
     return window() != nullptr;
+}
+
+bool QuivendaApp::showDataFolderInUse(const QString &folder)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    std::fprintf(stderr, "Quivenda is already open with the data in %s; this one quits and changes nothing there.\n",
+                 qUtf8Printable(shown));
+    m_exitCode = 1;
+    m_engine->setInitialProperties({{QStringLiteral("folder"), shown}});
+    m_engine->load(QUrl(QStringLiteral("qrc:/Quivenda/App/DataFolderInUseWindow.qml")));
+    if (QQuickWindow *shownWindow = window())
+        watchFirstFrame(shownWindow);
+    return window() != nullptr;
+}
+
+void QuivendaApp::closeOnQuitSignals(QQuickWindow *window)
+{
+    // A terminal's Ctrl+C, a logout or `kill` ends the app the way closing its window does,
+    // so the root view keeps the open editor's work and writes what waits first.
+    if (quitSignalPipe[0] < 0 && ::pipe2(quitSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(quitSignalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char bytes[16];
+        while (::read(quitSignalPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        window->close();
+    });
+    struct sigaction action{};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : kQuitSignals)
+        sigaction(signal, &action, nullptr);
+    m_hasQuitSignalHandlers = true;
 }
 
 QQuickWindow *QuivendaApp::window() const
@@ -105,12 +174,13 @@ void QuivendaApp::watchFirstFrame(QQuickWindow *window)
     if (!m_options.exitAfterFirstFrame)
         return;
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection] {
+    *connection = connect(window, &QQuickWindow::frameSwapped, this, [this, connection] {
         QObject::disconnect(*connection);
         std::fprintf(stderr, "first-frame-epoch-ms %lld\n",
                      static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
         std::fflush(stderr);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [code = m_exitCode] { QCoreApplication::exit(code); },
+            Qt::QueuedConnection);
     });
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class DataFolderLock;
 class QQmlApplicationEngine;
 class QQuickWindow;
 
@@ -19,8 +20,10 @@ struct LaunchOptions {
 
 // The app itself: made once at launch, after the QGuiApplication. Its constructor starts
 // what must run for the whole session and nothing else (it loads no data and waits for
-// nothing); showWindow() then starts decoding the stored project list off the main thread
-// and builds the one window, whose root view makes the project list and the theme setting.
+// nothing); showWindow() then takes the data folder for this app alone, starts decoding the
+// stored project list off the main thread and builds the one window, whose root view makes
+// the project list and the theme setting. SIGINT, SIGTERM and SIGHUP close that window, as
+// its close button does, so every ordinary way of quitting keeps the user's work.
 class QuivendaApp : public QObject
 {
     Q_OBJECT
@@ -36,14 +39,22 @@ public:
     static LaunchOptions parseArguments(const QStringList &arguments);
 
     // Builds the window showing the root view. False when the window could not be made.
+    // When another app holds the data folder, shows instead a window that says so and
+    // touches nothing there; the app then ends with exitCode() 1.
     bool showWindow();
+    int exitCode() const { return m_exitCode; }
     // The window showWindow() made, or null.
     QQuickWindow *window() const;
 
 private:
     void watchFirstFrame(QQuickWindow *window);
     void prepareSampleMediaAfterFirstFrame(QQuickWindow *window);
+    bool showDataFolderInUse(const QString &folder);
+    void closeOnQuitSignals(QQuickWindow *window);
 
     LaunchOptions m_options;
+    std::unique_ptr<DataFolderLock> m_dataFolderLock;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    int m_exitCode = 0;
+    bool m_hasQuitSignalHandlers = false;
 };

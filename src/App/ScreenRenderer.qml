@@ -353,16 +353,26 @@ Window {
         const storeFailures = {
             "write": "the file /home/me/.local/share/Quivenda/Quivenda.db or its folder can't be written. "
                      + "Quivenda keeps your changes while it is open and tries again with your next change.",
-            "damaged": "the file /home/me/.local/share/Quivenda/Quivenda.db was damaged. Quivenda moved it to "
+            "damaged": "The file /home/me/.local/share/Quivenda/Quivenda.db was damaged. Quivenda moved it to "
                        + "/home/me/.local/share/Quivenda/Quivenda-damaged-2026-12-21T23-10-00.db and started "
                        + "with no saved projects or settings.",
+            "quit": "the file /home/me/.local/share/Quivenda/Quivenda.db has been moved, replaced or deleted "
+                    + "since Quivenda opened it, so Quivenda doesn't write to another file in its place.",
+        }
+        const reportStoreFailure = {
+            "write": reason => StoreStatus.report(reason),
+            "damaged": reason => StoreStatus.reportStartProblem(reason),
+            "quit": reason => StoreStatus.reportQuitFailure(reason),
         }
         for (const mode of ["light", "dark"]) {
             for (const kind in storeFailures) {
                 stepsIn(mode)("store-failure-" + kind, () => {
                     setScheme(mode)
                     root.selectedTab = 0
-                    StoreStatus.report(storeFailures[kind])
+                    StoreStatus.acknowledge()
+                    StoreStatus.acknowledgeStartProblem()
+                    StoreStatus.acknowledgeQuitFailure()
+                    reportStoreFailure[kind](storeFailures[kind])
                 })
             }
         }

@@ -12,5 +12,6 @@ int main(int argc, char *argv[])
     QuivendaApp app(QuivendaApp::parseArguments(application.arguments()));
     if (!app.showWindow())
         return 1;
-    return application.exec();
+    const int code = application.exec();
+    return code != 0 ? code : app.exitCode();
 }

@@ -1,6 +1,7 @@
 #include "Models/RecordJson.h"
 
 #include <QDateTime>
+#include <QVarLengthArray>
 #include <simdjson.h>
 
 #include <algorithm>
@@ -532,10 +533,21 @@ bool asLabel(element value, Label &out)
     return false;
 }
 
+// Whether no key stands twice in the object. With a repeated key, which of the two counts
+// is anybody's guess (a reader that takes the first would hide the real clips behind an
+// earlier "clips":[]), so such an object does not decode.
+bool hasDistinctKeys(object record)
+{
+    QVarLengthArray<std::string_view, 32> keys;
+    for (const auto field : record)
+        keys.append(field.key);
+    std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+}
+
 // The members of one object. Keys are found by name, but the lookup first tries the member
 // after the last one found: documents written by this codec hold the keys in the order the
-// readers ask for them, which makes each lookup O(1) instead of a scan. A key is asked for
-// once, so the fast path also finds the first of duplicate keys, as the scan does.
+// readers ask for them, which makes each lookup O(1) instead of a scan.
 class Fields
 {
 public:
@@ -546,15 +558,28 @@ public:
         if (m_next != m_end && m_next.key() == key) {
             out = m_next.value();
             ++m_next;
+            ++m_takenInOrder;
             return true;
         }
-        return !m_record.at_key(key).get(out);
+        if (m_record.at_key(key).get(out))
+            return false;
+        m_isInOrder = false;
+        return true;
+    }
+
+    // Asked once the reader has found its keys. When every key was the next member and no
+    // member is left over, the keys the reader asked for (each once) are all there is.
+    bool keysAreDistinct() const
+    {
+        return (m_isInOrder && m_takenInOrder == m_record.size()) || hasDistinctKeys(m_record);
     }
 
 private:
     object m_record;
     object::iterator m_next;
     object::iterator m_end;
+    size_t m_takenInOrder = 0;
+    bool m_isInOrder = true;
 };
 
 // A required key: present and not null (each reader then checks the form).
@@ -673,7 +698,8 @@ bool read(element value, CurveControlPoint &out)
     if (value.get_object().get(record))
         return false;
     Fields fields(record);
-    return uuid(fields, "id", out.id) && number(fields, "x", out.x) && number(fields, "y", out.y);
+    return uuid(fields, "id", out.id) && number(fields, "x", out.x) && number(fields, "y", out.y)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, ColorGradingModel &out)
@@ -703,7 +729,8 @@ bool read(element value, ColorGradingModel &out)
         && number(fields, "gammaSaturation", out.gammaSaturation)
         && number(fields, "gainHue", out.gainHue)
         && number(fields, "gainSaturation", out.gainSaturation)
-        && text(fields, "activeLutFilter", out.activeLutFilter);
+        && text(fields, "activeLutFilter", out.activeLutFilter)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, VideoClip &out)
@@ -722,7 +749,8 @@ bool read(element value, VideoClip &out)
         && number(fields, "volume", out.volume)
         && flag(fields, "isMuted", out.isMuted)
         && flag(fields, "isReversed", out.isReversed)
-        && number(fields, "rotationAngle", out.rotationAngle);
+        && number(fields, "rotationAngle", out.rotationAngle)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, OverlayItem &out)
@@ -745,7 +773,8 @@ bool read(element value, OverlayItem &out)
         && optional<double, asDouble>(fields, "fontSize", out.fontSize)
         && optional<QString, asString>(fields, "textColorHex", out.textColorHex)
         && optional<QString, asString>(fields, "backgroundColorHex", out.backgroundColorHex)
-        && optional<QString, asString>(fields, "animationStyle", out.animationStyle);
+        && optional<QString, asString>(fields, "animationStyle", out.animationStyle)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, CaptionWordToken &out)
@@ -757,7 +786,8 @@ bool read(element value, CaptionWordToken &out)
     return uuid(fields, "id", out.id)
         && text(fields, "word", out.word)
         && integer(fields, "startMs", out.startMs)
-        && integer(fields, "endMs", out.endMs);
+        && integer(fields, "endMs", out.endMs)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, CaptionItem &out)
@@ -772,7 +802,8 @@ bool read(element value, CaptionItem &out)
         && integer(fields, "endMs", out.endMs)
         && list(fields, "words", out.words)
         && label(fields, "style", out.style)
-        && number(fields, "posY", out.posY);
+        && number(fields, "posY", out.posY)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, ProjectItem &out)
@@ -793,7 +824,8 @@ bool read(element value, ProjectItem &out)
         && list(fields, "clips", out.clips)
         && list(fields, "overlays", out.overlays)
         && list(fields, "captions", out.captions)
-        && member(fields, "colorGrading", grading) && read(grading, out.colorGrading);
+        && member(fields, "colorGrading", grading) && read(grading, out.colorGrading)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, TemplateModel &out)
@@ -809,7 +841,8 @@ bool read(element value, TemplateModel &out)
         && integer(fields, "clipCountRequired", out.clipCountRequired)
         && list(fields, "beatTimestamps", out.beatTimestamps)
         && text(fields, "previewThumbName", out.previewThumbName)
-        && label(fields, "defaultAspect", out.defaultAspect);
+        && label(fields, "defaultAspect", out.defaultAspect)
+        && fields.keysAreDistinct();
 }
 
 bool read(element value, OnlineGifItem &out)
@@ -822,7 +855,8 @@ bool read(element value, OnlineGifItem &out)
         && text(fields, "previewUrl", out.previewUrl)
         && text(fields, "fullUrl", out.fullUrl)
         && integer(fields, "width", out.width)
-        && integer(fields, "height", out.height);
+        && integer(fields, "height", out.height)
+        && fields.keysAreDistinct();
 }
 
 template <typename T>
@@ -847,6 +881,9 @@ simdjson::dom::parser &threadParser()
 template <typename T>
 std::optional<T> decodeDocument(QByteArrayView json)
 {
+    // No bytes are no document; the parser must not be handed the null pointer of an empty view.
+    if (json.isEmpty())
+        return std::nullopt;
     element root;
     if (threadParser().parse(json.data(), size_t(json.size())).get(root))
         return std::nullopt;

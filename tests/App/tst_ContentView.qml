@@ -263,5 +263,65 @@ Item {
             mouseClick(findChild(alert.popup.contentItem, "alertButton_OK"))
             tryCompare(alert.popup, "visible", false)
         }
+
+        function test_whatTheStartFoundIsToldUnderATitleOfItsOwn() {
+            const start = find("storeStartAlert")
+            const failure = find("storeFailureAlert")
+            StoreStatus.reportStartProblem("The file /x/Quivenda.db was damaged.")
+            StoreStatus.report("the disk is full.")
+            tryCompare(start.popup, "opened", true)
+            verify(!failure.popup.visible, "one alert at a time")
+            compare(start.title, "Quivenda Couldn't Open Your Saved Data")
+            compare(start.message, "The file /x/Quivenda.db was damaged.")
+            mouseClick(findChild(start.popup.contentItem, "alertButton_OK"))
+            compare(StoreStatus.startProblem, "")
+            // Then the failed write, in its own words.
+            tryCompare(failure.popup, "opened", true)
+            mouseClick(findChild(failure.popup.contentItem, "alertButton_OK"))
+            tryCompare(failure.popup, "visible", false)
+        }
+
+        SignalSpy { id: closeRequests; target: root; signalName: "closeRequested" }
+
+        function test_changesUnwrittenAtQuitAreToldWithAWayToTryAgainOrQuit_data() {
+            return [
+                { tag: "try again", button: "Try Again", quitsAnyway: false },
+                { tag: "quit anyway", button: "Quit Anyway", quitsAnyway: true },
+            ]
+        }
+
+        function test_changesUnwrittenAtQuitAreToldWithAWayToTryAgainOrQuit(data) {
+            const alert = find("quitFailureAlert")
+            closeRequests.clear()
+            StoreStatus.report("the disk is full.")
+            StoreStatus.reportQuitFailure("the disk is full.")
+            tryCompare(alert.popup, "opened", true)
+            verify(!find("storeFailureAlert").popup.visible, "one alert at a time")
+            compare(alert.title + " " + alert.message,
+                    "Quivenda couldn't save your changes: the disk is full. If you quit now, the changes not yet saved are lost.")
+            mouseClick(findChild(alert.popup.contentItem, "alertButton_" + data.button))
+            tryCompare(closeRequests, "count", 1)
+            compare(StoreStatus.quitFailureReason, "")
+            compare(StoreStatus.failureReason, data.quitsAnyway ? "the disk is full." : "")
+            StoreStatus.acknowledge()
+            tryCompare(alert.popup, "visible", false)
+        }
+
+        // Last: after it the store lets the window go whatever happens.
+        function test_zz_quittingWithTheEditorOpenKeepsItsWork() {
+            mouseClick(find("tab_Home"))
+            mouseClick(find("tile_New Video"))
+            settle()
+            const opened = root.activeEditingProject
+            const editor = find("editorCover").contentItem
+            editor.viewModel.toggleMasterMute()
+            const started = Date.now()
+            verify(root.prepareToQuit())
+            console.log("keeping the editor's work and writing it took " + (Date.now() - started) + " ms")
+            compare(root.projectsViewModel.projectAt(0).id, opened.id)
+            verify(root.projectsViewModel.projectAt(0).isMuted)
+            const stored = createTemporaryQmlObject("import Quivenda; ProjectsViewModel {}", window)
+            verify(stored.projectAt(0).isMuted)
+        }
     }
 }

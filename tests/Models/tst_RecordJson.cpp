@@ -188,6 +188,8 @@ void tst_RecordJson::richProjectRoundTrips()
     QCOMPARE(decoded->at(0).lastModified.timeSpec(), Qt::UTC);
 
     QCOMPARE(RecordJson::decode<QList<ProjectItem>>("[]"), QList<ProjectItem>());
+    // No bytes at all (a null array, whose data is a null pointer) are no document.
+    QVERIFY(!RecordJson::decode<QList<ProjectItem>>(QByteArray()));
     QCOMPARE(RecordJson::encode(QList<ProjectItem>()), QByteArray("[]"));
 }
 
@@ -230,6 +232,11 @@ void tst_RecordJson::decodingFailsOrSucceedsAsAWhole_data()
     QTest::newRow("unknown overlay type") << "\"type\":\"pipVideo\"" << "\"type\":\"video\"" << false;
     QTest::newRow("unknown caption style") << "Karaoke Highlight" << "Karaoke" << false;
     QTest::newRow("extra key") << "\"title\":" << "\"extra\":{\"nested\":[1,null,\"x\"]},\"title\":" << true;
+    QTest::newRow("repeated key, the earlier one first") << "\"id\":" << "\"clips\":[],\"id\":" << false;
+    QTest::newRow("repeated key, the same value twice") << "\"isMuted\":true," << "\"isMuted\":true,\"isMuted\":true," << false;
+    QTest::newRow("repeated key inside a clip") << "\"localPath\":" << "\"localPath\":\"other.mp4\",\"localPath\":" << false;
+    QTest::newRow("repeated key after the last one") << "\\}\\]$" << ",\"title\":\"Other\"}]" << false;
+    QTest::newRow("repeated extra key") << "\"title\":" << "\"extra\":1,\"extra\":1,\"title\":" << false;
     QTest::newRow("extra key with invalid JSON") << "\"title\":" << "\"extra\":tru,\"title\":" << false;
     QTest::newRow("overlay missing opacity") << ",\"opacity\":0.8" << "" << false;
     QTest::newRow("clip missing rotation") << ",\"rotationAngle\":90" << "" << false;
@@ -309,7 +316,8 @@ void tst_RecordJson::acceptedValuesAreKeptAsStored()
     QCOMPARE(word->startMs, 1000);
     QCOMPARE(word->endMs, 0);
 
-    // Keys are found by name in any order; of duplicate keys the first counts.
+    // Keys are found by name in any order; an object with a key twice does not decode,
+    // wherever the two stand.
     const auto reordered = RecordJson::decode<CaptionWordToken>(
         R"({"endMs":5,"extra":0,"startMs":1,"word":"w","id":"A1B2C3D4-E5F6-4788-99AA-BBCCDDEEFF00"})");
     QVERIFY(reordered);
@@ -318,9 +326,7 @@ void tst_RecordJson::acceptedValuesAreKeptAsStored()
     QCOMPARE(reordered->endMs, 5);
     for (const char *twice : {R"({"id":"A1B2C3D4-E5F6-4788-99AA-BBCCDDEEFF00","x":1,"x":2,"y":3})",
                               R"({"x":1,"id":"A1B2C3D4-E5F6-4788-99AA-BBCCDDEEFF00","x":2,"y":3})"}) {
-        const auto point = RecordJson::decode<CurveControlPoint>(twice);
-        QVERIFY(point);
-        QCOMPARE(point->x, 1.0);
+        QVERIFY2(!RecordJson::decode<CurveControlPoint>(twice), twice);
     }
 
     // Dates are seconds since 2001-01-01 UTC.

@@ -172,12 +172,18 @@ void tst_ProjectsViewModel::undecodableEntryGivesSampleAndIsBackedUp_data()
     QTest::newRow("malformed JSON") << QVariant(QByteArray("[{\"id\":"));
     QTest::newRow("bytes that are not UTF-8") << QVariant(QByteArray("\xff\xfe\x00\x01", 4));
     QTest::newRow("text instead of data") << QVariant(QStringLiteral("[]"));
+    // As an earlier build's settings file holding "quivenda_saved_projects_v5=" brings it over.
+    QTest::newRow("empty bytes") << QVariant(QByteArray(""));
+    QTest::newRow("null bytes") << QVariant(QByteArray());
+    QTest::newRow("empty text") << QVariant(QString());
 }
 
 void tst_ProjectsViewModel::undecodableEntryGivesSampleAndIsBackedUp()
 {
     QFETCH(QVariant, entry);
     m_store->setValue(ProjectsViewModel::storageKey, entry);
+    // Read back from the file, as the next launch reads it.
+    m_store = std::make_unique<KeyValueStore>(m_store->filePath());
 
     auto model = makeModel();
     QCOMPARE(model->count(), 1);

@@ -4,6 +4,7 @@
 #include "Platform/Media/MediaErrors.h"
 #include "Platform/Media/MovieWriter.h"
 #include "Platform/Media/VideoFrameRenderer.h"
+#include "Platform/Store/AppDataFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStandardPaths>
 #include <QThreadPool>
 #include <QUuid>
 #include <cmath>
@@ -131,7 +131,7 @@ QString SampleMedia::folder()
     QMutexLocker locker(&folderLock());
     if (!chosenFolder().isEmpty())
         return chosenFolder();
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(QStringLiteral("sample-media"));
+    return QDir(AppDataFolder::path()).filePath(QStringLiteral("sample-media"));
 }
 
 void SampleMedia::setFolder(const QString &folder)

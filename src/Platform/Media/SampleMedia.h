@@ -23,7 +23,7 @@ public:
     static constexpr int sampleClipFrameRate = 30;
     static constexpr int sampleClipFrameCount = 90;
 
-    // "sample-media" in the app's local data folder, unless setFolder() chose another.
+    // "sample-media" in the app's data folder (AppDataFolder), unless setFolder() chose another.
     static QString folder();
     // Points the folder elsewhere (tests use a folder of their own); "" restores the default.
     static void setFolder(const QString &folder);

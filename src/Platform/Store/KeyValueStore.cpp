@@ -1,5 +1,6 @@
 #include "Platform/Store/KeyValueStore.h"
 
+#include "Platform/Store/AppDataFolder.h"
 #include "Platform/Store/SettingsFile.h"
 #include "Platform/Store/StoreEntry.h"
 #include "Platform/Store/StoreStatus.h"
@@ -11,7 +12,6 @@
 #include <QList>
 #include <QSettings>
 #include <QSqlDatabase>
-#include <QStandardPaths>
 
 namespace {
 
@@ -20,6 +20,17 @@ std::unique_ptr<KeyValueStore> &standardStore()
     static std::unique_ptr<KeyValueStore> store;
     return store;
 }
+
+// The folder setStandardLocation() chose, if any.
+QString &chosenLocation()
+{
+    static QString location;
+    return location;
+}
+
+// What follows a write failure's cause while the app runs.
+const QString kKeptUntilNextChange = QStringLiteral(" Quivenda keeps your changes while it is open and tries "
+                                                    "again with your next change.");
 
 // Every store alive in this process, so that a store opened on a file first sees what
 // the others have changed in it.
@@ -62,6 +73,8 @@ void makeStandardStore(const QString &databasePath, const QString &settingsPath)
     store.reset();
     store = std::make_unique<KeyValueStore>(databasePath, settingsPath);
     QObject::connect(store.get(), &KeyValueStore::writeFailed, &StoreStatus::shared(), &StoreStatus::report);
+    QObject::connect(store.get(), &KeyValueStore::startProblemFound, &StoreStatus::shared(),
+                     &StoreStatus::reportStartProblem);
 }
 
 } // namespace
@@ -80,12 +93,14 @@ KeyValueStore::KeyValueStore(const QString &databasePath, const QString &setting
     m_settings = settings.settings();
     // The writer ends before this object does, and a posted call that is still waiting
     // when this object goes is dropped with it.
-    m_writer = std::make_unique<StoreWriter>(m_databasePath, [this](const QString &reason) { reportLater(reason); });
+    m_writer = std::make_unique<StoreWriter>(m_databasePath, [this](const QString &reason) {
+        reportLater(&KeyValueStore::writeFailed, reason + kKeptUntilNextChange);
+    });
     const StoreDatabase::Contents &loaded = m_writer->loaded();
     for (auto value = loaded.values.cbegin(); value != loaded.values.cend(); ++value)
         m_entries.insert(value.key(), std::make_shared<const StoreEntry>(value.value()));
     if (loaded.problem)
-        reportLater(*loaded.problem);
+        reportLater(&KeyValueStore::startProblemFound, *loaded.problem);
     if (!loaded.hasTakenInSettings)
         takeInSettingsFile(settings);
 }
@@ -102,24 +117,27 @@ KeyValueStore::~KeyValueStore()
 KeyValueStore &KeyValueStore::standard()
 {
     if (!standardStore()) {
-        const QString fromEnvironment = qEnvironmentVariable("QUIVENDA_SETTINGS_DIR");
-        if (!fromEnvironment.isEmpty()) {
-            makeStandardStore(QDir(fromEnvironment).filePath(databaseFileName),
-                              QDir(fromEnvironment).filePath(settingsFileName));
+        const QString folder = standardFolder();
+        if (!chosenLocation().isEmpty() || !qEnvironmentVariableIsEmpty("QUIVENDA_SETTINGS_DIR")) {
+            makeStandardStore(QDir(folder).filePath(databaseFileName), QDir(folder).filePath(settingsFileName));
         } else {
-            const QString appData = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                                        .filePath(QStringLiteral("Quivenda"));
             const QString settings = QSettings(QSettings::NativeFormat, QSettings::UserScope,
                                                QStringLiteral("Quivenda"), QStringLiteral("Quivenda"))
                                          .fileName();
-            makeStandardStore(QDir(appData).filePath(databaseFileName), settings);
+            makeStandardStore(QDir(folder).filePath(databaseFileName), settings);
         }
     }
     return *standardStore();
 }
 
+QString KeyValueStore::standardFolder()
+{
+    return chosenLocation().isEmpty() ? AppDataFolder::path() : chosenLocation();
+}
+
 void KeyValueStore::setStandardLocation(const QString &directory)
 {
+    chosenLocation() = QDir(directory).absolutePath();
     makeStandardStore(QDir(directory).filePath(databaseFileName), QDir(directory).filePath(settingsFileName));
 }
 
@@ -171,7 +189,12 @@ void KeyValueStore::remove(const QString &key)
 
 bool KeyValueStore::waitForPendingWrites()
 {
-    return !m_writer->waitForPendingWrites().has_value();
+    return !finishWriting().has_value();
+}
+
+std::optional<QString> KeyValueStore::finishWriting()
+{
+    return m_writer->waitForPendingWrites();
 }
 
 std::optional<QVariant> KeyValueStore::lookUp(const QString &key) const
@@ -191,21 +214,23 @@ void KeyValueStore::store(const QString &key, std::shared_ptr<const StoreEntry> 
     m_writer->write(key, std::move(entry));
 }
 
-void KeyValueStore::reportLater(const QString &reason)
+void KeyValueStore::reportLater(void (KeyValueStore::*report)(const QString &), const QString &reason)
 {
     // Delivered on this object's thread, so also after the constructor, once whoever
     // listens has connected.
-    QMetaObject::invokeMethod(this, [this, reason] { emit writeFailed(reason); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, report, reason] { emit(this->*report)(reason); }, Qt::QueuedConnection);
 }
 
 void KeyValueStore::takeInSettingsFile(const SettingsFile &settings)
 {
     if (settings.problem()) {
-        reportLater(QStringLiteral("the old settings file %1 couldn't be read (%2), so the projects and "
+        reportLater(&KeyValueStore::startProblemFound,
+                    QStringLiteral("The old settings file %1 couldn't be read (%2), so the projects and "
                                    "settings in it were not brought over. The file is left as it was.")
                         .arg(QDir::toNativeSeparators(settings.path()), *settings.problem()));
     } else if (settings.projectListUnread()) {
-        reportLater(QStringLiteral("the project list in the old settings file %1 couldn't be read (a quote "
+        reportLater(&KeyValueStore::startProblemFound,
+                    QStringLiteral("The project list in the old settings file %1 couldn't be read (a quote "
                                    "opened in an earlier value is never closed), so the projects in it were "
                                    "not brought over. The file is left as it was.")
                         .arg(QDir::toNativeSeparators(settings.path())));

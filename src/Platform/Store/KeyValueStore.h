@@ -29,7 +29,7 @@ class StoreWriter;
 //
 // A write that fails is reported by writeFailed() with a reason for the user; the memory
 // keeps the change, and the write is tried again at the next change and at the end. A
-// damaged database found at the start is moved aside and reported the same way.
+// damaged database found at the start is moved aside and reported by startProblemFound().
 // Main thread only.
 class KeyValueStore : public QObject
 {
@@ -44,10 +44,12 @@ public:
     explicit KeyValueStore(const QString &databasePath, const QString &settingsPath = QString());
     ~KeyValueStore() override;
 
-    // The store the app uses: the database in the user's app-data folder beside the
-    // settings file in the user's settings folder, unless setStandardLocation() or the
+    // The store the app uses: the database in the app's data folder (AppDataFolder) beside
+    // the settings file in the user's settings folder, unless setStandardLocation() or the
     // QUIVENDA_SETTINGS_DIR environment variable names one folder for both.
     static KeyValueStore &standard();
+    // The folder of the standard store's database, known before the store is made.
+    static QString standardFolder();
     // Points the standard store at a folder (tests use a temporary one). Takes effect at
     // once; the store it replaces finishes its writes first.
     static void setStandardLocation(const QString &directory);
@@ -67,19 +69,25 @@ public:
 
     // Blocks until every change made so far is on disk; false when writing it failed.
     bool waitForPendingWrites();
+    // The same; the reason when writing failed, a clause for the user in lower case.
+    std::optional<QString> finishWriting();
 
     // The database file.
     QString filePath() const { return m_databasePath; }
     QString settingsFilePath() const { return m_settingsPath; }
 
 signals:
-    // A write (or the start) failed; `reason` says why in words for the user.
+    // A write failed; `reason` says why in words for the user, in a clause that starts in
+    // lower case and follows "Quivenda couldn't save your changes:".
     void writeFailed(const QString &reason);
+    // The start found something the user must know (a damaged file moved aside, a file that
+    // can't be read, an old settings file not brought over), in sentences.
+    void startProblemFound(const QString &reason);
 
 private:
     std::optional<QVariant> lookUp(const QString &key) const;
     void store(const QString &key, std::shared_ptr<const StoreEntry> entry);
-    void reportLater(const QString &reason);
+    void reportLater(void (KeyValueStore::*report)(const QString &), const QString &reason);
     void takeInSettingsFile(const SettingsFile &settings);
 
     QString m_databasePath;

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <atomic>
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,8 +24,14 @@ constexpr int kIoError = 10;
 constexpr int kCorrupt = 11;
 constexpr int kFull = 13;
 constexpr int kCantOpen = 14;
+constexpr int kTooBig = 18;
+constexpr int kConstraint = 19;
+constexpr int kMismatch = 20;
 constexpr int kAuth = 23;
 constexpr int kNotADatabase = 26;
+
+// What the name of a row this build can't read gets, when it is kept aside.
+const QString kUnreadSuffix = QStringLiteral("_unreadable");
 
 // How long a write waits for another program that holds the file's write lock.
 constexpr int kBusyTimeoutMs = 2000;
@@ -34,6 +41,22 @@ constexpr int kTakenInSettings = 1;
 bool isDamage(int code)
 {
     return code == kCorrupt || code == kNotADatabase;
+}
+
+// Failures that belong to one row's value, not to the database: the other rows of the
+// transaction are still written.
+bool isValueFault(int code)
+{
+    return code == kTooBig || code == kConstraint || code == kMismatch;
+}
+
+// Which file a path names now: none when nothing is there.
+std::optional<std::pair<dev_t, ino_t>> fileAt(const QString &path)
+{
+    struct stat status{};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
 }
 
 QString nextConnectionName()
@@ -61,48 +84,116 @@ StoreDatabase::Contents StoreDatabase::load()
     Contents contents;
     if (!QFileInfo::exists(m_path))
         return contents;
+    QStringList unread;
     std::optional<Failure> failed = openConnection(Access::readWrite);
     if (!failed)
-        failed = readAll(contents);
+        failed = readAll(contents, unread);
     if (failed && !isDamage(failed->code)) {
         // A folder or file that can't be written (or whose WAL index can't be made) can
         // often still be read as it stands.
         closeConnection();
         contents = Contents();
+        unread.clear();
         failed = openConnection(Access::readOnlyImmutable);
         if (!failed)
-            failed = readAll(contents);
+            failed = readAll(contents, unread);
         closeConnection();
     }
     if (failed && isDamage(failed->code))
         return startOverAfterDamage();
     if (failed) {
-        m_unreadable = QStringLiteral("the file %1 can't be read (%2), so Quivenda won't write to it. "
-                                      "Quivenda tries it again at its next start.")
-                           .arg(QDir::toNativeSeparators(m_path), failed->reason);
-        return {{}, true, m_unreadable};
+        m_unreadable = QStringLiteral("the file %1 couldn't be read when Quivenda started, so Quivenda "
+                                      "doesn't write to it until its next start.")
+                           .arg(QDir::toNativeSeparators(m_path));
+        return {{}, true,
+                QStringLiteral("The file %1 can't be read (%2), so Quivenda won't write to it. "
+                               "Quivenda tries it again at its next start.")
+                    .arg(QDir::toNativeSeparators(m_path), failed->reason)};
     }
     m_hasTakenInSettings = contents.hasTakenInSettings;
+    m_openedFile = fileAt(m_path);
+    if (!unread.isEmpty())
+        contents.problem = keepUnreadRows(unread);
     return contents;
 }
 
-std::optional<QString> StoreDatabase::write(const QHash<QString, std::optional<QVariant>> &changes)
+QString StoreDatabase::keepUnreadRows(QStringList unread)
+{
+    // Kept under names of their own, as an undecodable project list is, so that the app's
+    // next value under the same name doesn't replace them.
+    unread.sort();
+    QStringList moves;
+    if (m_isOpen) {
+        QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+        QSqlQuery query(database);
+        bool isMoved = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        for (const QString &key : std::as_const(unread)) {
+            QString keptAs = key + kUnreadSuffix;
+            for (int number = 2; isMoved; ++number) {
+                query.prepare(QStringLiteral("SELECT count(*) FROM store WHERE key = ?"));
+                query.addBindValue(keptAs);
+                isMoved = query.exec() && query.next();
+                if (!isMoved || query.value(0).toInt() == 0)
+                    break;
+                keptAs = key + kUnreadSuffix + QLatin1Char('_') + QString::number(number);
+            }
+            query.prepare(QStringLiteral("UPDATE store SET key = ? WHERE key = ?"));
+            query.addBindValue(keptAs);
+            query.addBindValue(key);
+            isMoved = isMoved && query.exec();
+            moves.append(QStringLiteral("%1 as %2").arg(key, keptAs));
+        }
+        isMoved = isMoved && query.exec(QStringLiteral("COMMIT"));
+        if (!isMoved) {
+            query.exec(QStringLiteral("ROLLBACK"));
+            moves.clear();
+        }
+    }
+    const QString shownPath = QDir::toNativeSeparators(m_path);
+    if (moves.isEmpty()) {
+        return QStringLiteral("Some values in the file %1 are in a form Quivenda doesn't read (%2), so Quivenda "
+                              "started without them. They stay in the file until Quivenda stores something "
+                              "new under the same name.")
+            .arg(shownPath, unread.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("Some values in the file %1 are in a form Quivenda doesn't read, so Quivenda started "
+                          "without them. They are kept in the file under new names: %2.")
+        .arg(shownPath, moves.join(QStringLiteral(", ")));
+}
+
+std::optional<StoreDatabase::WriteFailure> StoreDatabase::write(const QHash<QString, std::optional<QVariant>> &changes)
 {
     if (m_unreadable)
-        return m_unreadable;
+        return WriteFailure{*m_unreadable, {}};
+    if (m_openedFile && fileAt(m_path) != m_openedFile) {
+        // Writing on would go into a file nobody reads again, and opening the path afresh
+        // would make a new file holding only these changes.
+        closeConnection();
+        return WriteFailure{QStringLiteral("the file %1 has been moved, replaced or deleted since Quivenda "
+                                           "opened it, so Quivenda doesn't write to another file in its place.")
+                                .arg(QDir::toNativeSeparators(m_path)),
+                            {}};
+    }
+    QStringList refusedKeys;
+    QString refusal;
     std::optional<Failure> failed = prepareForWriting();
     if (!failed)
-        failed = commit(changes);
+        failed = commit(changes, refusedKeys, refusal);
     if (!failed) {
         m_hasTakenInSettings = true;
+        if (!m_openedFile)
+            m_openedFile = fileAt(m_path);
+        if (!refusedKeys.isEmpty())
+            return WriteFailure{refusal, refusedKeys};
         return std::nullopt;
     }
     // A failure to reach the file is best met by a fresh connection at the next try.
     closeConnection();
-    return writeReason(*failed);
+    return WriteFailure{writeReason(*failed), {}};
 }
 
-std::optional<StoreDatabase::Failure> StoreDatabase::commit(const QHash<QString, std::optional<QVariant>> &changes)
+std::optional<StoreDatabase::Failure> StoreDatabase::commit(const QHash<QString, std::optional<QVariant>> &changes,
+                                                            QStringList &refusedKeys, QString &refusal)
 {
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
     QSqlQuery query(database);
@@ -126,8 +217,15 @@ std::optional<StoreDatabase::Failure> StoreDatabase::commit(const QHash<QString,
             statement.addBindValue(stored.bytes);
             statement.addBindValue(stored.kind);
         }
-        if (!statement.exec())
+        if (statement.exec())
+            continue;
+        const Failure failed = failure(statement.lastError());
+        if (!isValueFault(failed.code))
             return fail(statement.lastError());
+        // SQLite undoes only the refused statement; the transaction goes on without it.
+        refusedKeys.append(change.key());
+        refusal = QStringLiteral("the value “%1” couldn't be stored in %2 (%3).")
+                      .arg(change.key(), QDir::toNativeSeparators(m_path), failed.reason);
     }
     if (!m_hasTakenInSettings
         && !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kTakenInSettings)))
@@ -195,7 +293,7 @@ void StoreDatabase::closeConnection()
     m_isWritable = false;
 }
 
-std::optional<StoreDatabase::Failure> StoreDatabase::readAll(Contents &contents)
+std::optional<StoreDatabase::Failure> StoreDatabase::readAll(Contents &contents, QStringList &unread)
 {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     // A damaged page anywhere, not only in the rows read below, shows here.
@@ -215,10 +313,12 @@ std::optional<StoreDatabase::Failure> StoreDatabase::readAll(Contents &contents)
     if (!query.exec(QStringLiteral("SELECT key, value, kind FROM store")))
         return failure(query.lastError());
     while (query.next()) {
+        const QString key = query.value(0).toString();
         const StoredValue stored{query.value(1).toByteArray(), query.value(2).toString()};
-        // A kind from a later build is left alone in the file.
         if (std::optional<QVariant> value = stored.toVariant())
-            contents.values.insert(query.value(0).toString(), std::move(*value));
+            contents.values.insert(key, std::move(*value));
+        else if (!key.contains(kUnreadSuffix))
+            unread.append(key);
     }
     if (query.lastError().isValid())
         return failure(query.lastError());
@@ -271,22 +371,29 @@ StoreDatabase::Contents StoreDatabase::startOverAfterDamage()
     const QString shownPath = QDir::toNativeSeparators(m_path);
     QString movedTo;
     if (std::optional<QString> error = moveAside(movedTo)) {
-        m_unreadable = QStringLiteral("the file %1 is damaged and couldn't be moved aside (%2), so Quivenda "
-                                      "won't write to it.")
-                           .arg(shownPath, *error);
-        return {{}, true, m_unreadable};
+        m_unreadable = QStringLiteral("the file %1 is damaged and couldn't be moved aside, so Quivenda "
+                                      "doesn't write to it.")
+                           .arg(shownPath);
+        return {{}, true,
+                QStringLiteral("The file %1 is damaged and couldn't be moved aside (%2), so Quivenda won't "
+                               "write to it.")
+                    .arg(shownPath, *error)};
     }
     // The new file starts empty: the settings file's old values are not taken in again.
     m_hasTakenInSettings = false;
-    const std::optional<QString> written = write({});
+    m_openedFile.reset();
+    const std::optional<WriteFailure> written = write({});
     Contents contents;
     contents.hasTakenInSettings = true;
     m_hasTakenInSettings = true;
-    contents.problem = QStringLiteral("the file %1 was damaged. Quivenda moved it to %2 and started "
+    contents.problem = QStringLiteral("The file %1 was damaged. Quivenda moved it to %2 and started "
                                       "with no saved projects or settings.")
                            .arg(shownPath, QDir::toNativeSeparators(movedTo));
-    if (written)
-        contents.problem = *contents.problem + QLatin1Char(' ') + *written;
+    if (written) {
+        QString reason = written->reason;
+        reason[0] = reason.at(0).toUpper();
+        contents.problem = *contents.problem + QLatin1Char(' ') + reason;
+    }
     return contents;
 }
 
@@ -327,6 +434,5 @@ QString StoreDatabase::writeReason(const Failure &failure) const
         reason = QStringLiteral("writing %1 failed (%2).").arg(shownPath, failure.reason);
         break;
     }
-    return reason + QStringLiteral(" Quivenda keeps your changes while it is open and tries again "
-                                   "with your next change.");
+    return reason;
 }

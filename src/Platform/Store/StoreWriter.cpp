@@ -63,21 +63,23 @@ void StoreWriter::run(const QString &databasePath)
         m_isAttemptWanted = false;
         m_isWriting = true;
         lock.unlock();
-        const std::optional<QString> failure = database.write(resolve(batch));
+        const std::optional<StoreDatabase::WriteFailure> failure = database.write(resolve(batch));
         lock.lock();
         m_isWriting = false;
-        m_lastFailure = failure;
+        m_lastFailure = failure ? std::optional<QString>(failure->reason) : std::nullopt;
         if (failure) {
             // Newer writes of the same keys win over the failed ones.
-            for (auto write = batch.cbegin(); write != batch.cend(); ++write)
-                if (!m_pending.contains(write.key()))
+            for (auto write = batch.cbegin(); write != batch.cend(); ++write) {
+                const bool wasWritten = !failure->refusedKeys.isEmpty() && !failure->refusedKeys.contains(write.key());
+                if (!wasWritten && !m_pending.contains(write.key()))
                     m_pending.insert(write.key(), write.value());
+            }
         }
         m_settled.notify_all();
         lock.unlock();
         if (failure)
-            m_onFailure(*failure);
-        else
+            m_onFailure(failure->reason);
+        if (!failure || !failure->refusedKeys.isEmpty())
             database.checkpoint();
         lock.lock();
     }

@@ -15,7 +15,8 @@
 // in order, while the caller goes on. Writes that wait are kept by key, so a later write
 // of a key replaces a waiting one; all that waits goes into the next transaction. A
 // failed transaction keeps its writes (behind any newer ones) and is tried again at the
-// next write and at waitForPendingWrites().
+// next write and at waitForPendingWrites(); when the database refused only some values,
+// only those wait for the next try.
 class StoreWriter
 {
 public:

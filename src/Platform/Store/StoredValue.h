@@ -15,12 +15,16 @@
 //   real      double, float                      the shortest text that reads back exactly
 //   boolean   bool                               "true" or "false"
 //   variant   anything else (a QStringList, ...)  QDataStream of the QVariant
+//
+// Bytes are never null, so an empty value is a zero-length blob. Of the variant kind only a
+// list of texts reads back (the one such kind the app stores), and it is read without
+// QDataStream, so no row can make the reader allocate more than the row holds.
 struct StoredValue
 {
     QByteArray bytes;
     QString kind;
 
     static StoredValue from(const QVariant &value);
-    // None for a kind this build does not know or bytes that do not read as their kind.
+    // None for a kind this build does not read back or bytes that do not read as their kind.
     std::optional<QVariant> toVariant() const;
 };

@@ -1,5 +1,6 @@
 #include "Platform/Media/MediaAsset.h"
 #include "Platform/Media/SampleMedia.h"
+#include "Platform/Store/KeyValueStore.h"
 #include "Support/MovieInspector.h"
 
 #include <QCoroTask>
@@ -45,11 +46,29 @@ private slots:
         QCOMPARE(MediaAsset(path).filePath(), expected);
     }
 
-    void theDefaultFolderIsTheAppsOwnData()
+    void theDefaultFolderIsInTheAppDataFolderBesideTheDatabase_data()
     {
+        QTest::addColumn<QString>("settingsDirectory");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the user's data folder")
+            << QString() << QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath("Quivenda");
+        QTest::newRow("QUIVENDA_SETTINGS_DIR") << m_dir.filePath("chosen") << m_dir.filePath("chosen");
+    }
+    void theDefaultFolderIsInTheAppDataFolderBesideTheDatabase()
+    {
+        QFETCH(QString, settingsDirectory);
+        QFETCH(QString, expected);
+        const QByteArray before = qgetenv("QUIVENDA_SETTINGS_DIR");
+        if (settingsDirectory.isEmpty())
+            qunsetenv("QUIVENDA_SETTINGS_DIR");
+        else
+            qputenv("QUIVENDA_SETTINGS_DIR", QFile::encodeName(settingsDirectory));
         SampleMedia::setFolder(QString());
-        QCOMPARE(SampleMedia::folder(),
-                 QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("sample-media"));
+        const QString folder = SampleMedia::folder();
+        const QString database = QFileInfo(KeyValueStore::standardFolder(), KeyValueStore::databaseFileName).filePath();
+        qputenv("QUIVENDA_SETTINGS_DIR", before);
+        QCOMPARE(folder, QDir(expected).filePath("sample-media"));
+        QCOMPARE(database, QDir(expected).filePath(KeyValueStore::databaseFileName));
     }
 
     void readingTheSampleClipMakesARealPortraitMovie()

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,8 +24,15 @@ const QString kTheme = QStringLiteral("quivenda_theme_mode");
 const QString kTracking = QStringLiteral("Tracking/authorizationStatus");
 const QString kLink = QStringLiteral("quivenda_link_maker_website");
 
+// The bytes of a literal, embedded nulls included, without its terminating one.
+template <qsizetype size>
+QByteArray bytesOf(const char (&literal)[size])
+{
+    return QByteArray(literal, size - 1);
+}
+
 // A project list as the store on main wrote it: binary, with bytes that are not text.
-const QByteArray kStoredList = QByteArray("[{\"id\":\"A\",\"title\":\"Trip, \\\"Day 1\\\"\"}]\0\xff\n", 44);
+const QByteArray kStoredList = bytesOf("[{\"id\":\"A\",\"title\":\"Trip, \\\"Day 1\\\"\"}]\0\xff\n");
 
 QByteArray contentsOf(const QString &path)
 {
@@ -52,6 +60,30 @@ void writeEarlierBuildsSettings(const QString &path)
     settings.setValue(kLink, QStringLiteral("https://example.org/quivenda"));
     settings.sync();
     QCOMPARE(settings.status(), QSettings::NoError);
+}
+
+// A value as QDataStream writes it, the way the store writes the kinds it has no form of its own for.
+QByteArray streamOf(const QVariant &value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_6_4);
+    stream << value;
+    return bytes;
+}
+
+// Runs `work` on a connection of its own to the database file, as another program would.
+void onAConnectionOfItsOwn(const QString &path, const std::function<void(QSqlQuery &)> &work)
+{
+    const QString name = QStringLiteral("test-own-connection");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        work(query);
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 // Holds the database's write lock from a connection of its own, as another program would.
@@ -92,7 +124,15 @@ bool isRoot()
 
 void runAsOrdinaryUser(const char *testFunction)
 {
+    // The case makes its folders in a temporary folder of nobody's own, whatever TMPDIR names:
+    // one that another user made may be closed to nobody.
+    QTemporaryDir temporary(QStringLiteral("/tmp/tst_KeyValueStore-XXXXXX"));
+    QVERIFY(temporary.isValid());
+    QVERIFY(::chown(QFile::encodeName(temporary.path()).constData(), 65534, 65534) == 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
     QProcess child;
+    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     // nobody:nogroup, with no supplementary groups.
     child.start(QStringLiteral("setpriv"),
@@ -130,6 +170,12 @@ private slots:
     void unwritableFileIsReported();
     void diskRefusingTheWriteIsReported();
     void standardStoreFailuresReachTheStatus();
+    void emptyValueOfAnEarlierBuildIsWrittenBackAndLaterChangesToo();
+    void aValueTheDatabaseRefusesLeavesTheOthersWritten();
+    void aDatabaseMovedOrRemovedWhileOpenIsAFailedWrite_data();
+    void aDatabaseMovedOrRemovedWhileOpenIsAFailedWrite();
+    void rowsOfAKindTheAppDoesNotWriteAreReported_data();
+    void rowsOfAKindTheAppDoesNotWriteAreReported();
 };
 
 void tst_KeyValueStore::valuesKeepTheirKindAcrossLaunches_data()
@@ -137,6 +183,8 @@ void tst_KeyValueStore::valuesKeepTheirKindAcrossLaunches_data()
     QTest::addColumn<QVariant>("value");
     QTest::newRow("bytes, not all text") << QVariant(QByteArray("[{\"a\":1}]\0\xff", 11));
     QTest::newRow("empty bytes") << QVariant(QByteArray(""));
+    QTest::newRow("null bytes") << QVariant(QByteArray());
+    QTest::newRow("empty text") << QVariant(QString(""));
     QTest::newRow("text") << QVariant(QStringLiteral("dark ☾, \"quoted\""));
     QTest::newRow("integer") << QVariant(3);
     QTest::newRow("large integer") << QVariant(qlonglong(1) << 40);
@@ -154,11 +202,25 @@ void tst_KeyValueStore::valuesKeepTheirKindAcrossLaunches()
         store.setValue("quivenda_key", value);
         QCOMPARE(store.value("quivenda_key"), value);
     }
-    const KeyValueStore reopened(dir.filePath("s.db"));
-    QCOMPARE(reopened.value("quivenda_key"), value);
-    QCOMPARE(reopened.value("quivenda_key").metaType(), value.metaType());
-    QCOMPARE(reopened.data("quivenda_key").has_value(), value.metaType().id() == QMetaType::QByteArray);
-    QCOMPARE(reopened.string("quivenda_key").has_value(), value.metaType().id() == QMetaType::QString);
+    {
+        KeyValueStore reopened(dir.filePath("s.db"));
+        QCOMPARE(reopened.value("quivenda_key"), value);
+        QCOMPARE(reopened.value("quivenda_key").metaType(), value.metaType());
+        QCOMPARE(reopened.data("quivenda_key").has_value(), value.metaType().id() == QMetaType::QByteArray);
+        QCOMPARE(reopened.string("quivenda_key").has_value(), value.metaType().id() == QMetaType::QString);
+        // What was read back is written back as it is, and a later change goes in after it.
+        QSignalSpy failures(&reopened, &KeyValueStore::writeFailed);
+        reopened.setValue("quivenda_key_copy", reopened.value("quivenda_key"));
+        QVERIFY(reopened.waitForPendingWrites());
+        reopened.setValue("quivenda_later", 1);
+        QVERIFY(reopened.waitForPendingWrites());
+        QCoreApplication::processEvents();
+        QCOMPARE(failures.count(), 0);
+    }
+    const KeyValueStore again(dir.filePath("s.db"));
+    QCOMPARE(again.value("quivenda_key_copy"), value);
+    QCOMPARE(again.value("quivenda_key_copy").metaType(), value.metaType());
+    QCOMPARE(again.value("quivenda_later").toInt(), 1);
 }
 
 void tst_KeyValueStore::laterWritesReplaceEarlierOnes()
@@ -314,16 +376,18 @@ void tst_KeyValueStore::unreadableSettingsFileIsReportedAndLeftAlone()
     QVERIFY(!QSettings(settingsPath, QSettings::NativeFormat).contains(kList));
 
     KeyValueStore store(dir.filePath("Quivenda.db"), settingsPath);
+    QSignalSpy problems(&store, &KeyValueStore::startProblemFound);
     QSignalSpy failures(&store, &KeyValueStore::writeFailed);
-    QVERIFY(failures.wait(5000));
-    const QString reason = failures.first().first().toString();
+    QVERIFY(problems.wait(5000));
+    const QString reason = problems.first().first().toString();
     QVERIFY2(reason.contains(QDir::toNativeSeparators(settingsPath)) && reason.contains("left as it was")
-                 && reason.contains(reasonNames),
+                 && reason.contains(reasonNames) && reason.at(0).isUpper(),
              qPrintable(reason));
     QVERIFY(!store.contains(kList));
     store.setValue(kTheme, QStringLiteral("light"));
     QVERIFY(store.waitForPendingWrites());
     QCOMPARE(contentsOf(settingsPath), damaged);
+    QCOMPARE(failures.count(), 0);
 }
 
 void tst_KeyValueStore::damagedDatabaseIsMovedAsideWhole_data()
@@ -364,9 +428,10 @@ void tst_KeyValueStore::damagedDatabaseIsMovedAsideWhole()
         // The second round finds the same damage in the file made after the first.
         writeFile(databasePath, bytes);
         KeyValueStore store(databasePath, settingsPath);
-        QSignalSpy failures(&store, &KeyValueStore::writeFailed);
-        QVERIFY(failures.wait(5000));
-        const QString reason = failures.first().first().toString();
+        QSignalSpy problems(&store, &KeyValueStore::startProblemFound);
+        QVERIFY(problems.wait(5000));
+        const QString reason = problems.first().first().toString();
+        QVERIFY2(reason.startsWith("The file "), qPrintable(reason));
         // Started empty: neither the damaged rows nor the old settings file's values.
         QVERIFY(!store.contains("big"));
         QVERIFY(!store.contains(kList));
@@ -554,6 +619,189 @@ void tst_KeyValueStore::standardStoreFailuresReachTheStatus()
              qPrintable(StoreStatus::shared().failureReason()));
     StoreStatus::shared().acknowledge();
     QVERIFY(StoreStatus::shared().failureReason().isEmpty());
+}
+
+void tst_KeyValueStore::emptyValueOfAnEarlierBuildIsWrittenBackAndLaterChangesToo()
+{
+    QTemporaryDir dir;
+    const QString settingsPath = dir.filePath("Quivenda.conf");
+    const QString databasePath = dir.filePath("Quivenda.db");
+    writeFile(settingsPath, "[General]\nquivenda_saved_projects_v5=\nquivenda_theme_mode=dark\n");
+    QVariant brought;
+    {
+        KeyValueStore store(databasePath, settingsPath);
+        QSignalSpy failures(&store, &KeyValueStore::writeFailed);
+        QVERIFY(store.contains(kList));
+        brought = store.value(kList);
+        QVERIFY(brought.toByteArray().isEmpty());
+        QVERIFY(store.waitForPendingWrites());
+    }
+    for (int launch = 1; launch <= 2; ++launch) {
+        KeyValueStore store(databasePath, settingsPath);
+        QSignalSpy failures(&store, &KeyValueStore::writeFailed);
+        QCOMPARE(store.value(kList), brought);
+        // As the project list backs up an entry it can't decode, then stores the list.
+        store.setValue(kBackup, store.value(kList));
+        store.setValue(kList, QByteArray("[]"));
+        QVERIFY(store.waitForPendingWrites());
+        store.setValue(kTheme, QStringLiteral("light"));
+        QVERIFY(store.waitForPendingWrites());
+        QCoreApplication::processEvents();
+        QCOMPARE(failures.count(), 0);
+        store.setValue(kList, brought);
+    }
+    const KeyValueStore reopened(databasePath);
+    QCOMPARE(reopened.value(kBackup), brought);
+    QCOMPARE(reopened.string(kTheme), QStringLiteral("light"));
+}
+
+void tst_KeyValueStore::aValueTheDatabaseRefusesLeavesTheOthersWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.db");
+    {
+        KeyValueStore store(path);
+        store.setValue("first", 1);
+    }
+    // The database itself refuses one key, as it would a value it can't hold.
+    onAConnectionOfItsOwn(path, [](QSqlQuery &query) {
+        QVERIFY(query.exec("CREATE TRIGGER refuse BEFORE INSERT ON store WHEN NEW.key = 'refused' "
+                           "BEGIN SELECT RAISE(ABORT, 'this value is refused'); END"));
+    });
+    KeyValueStore store(path);
+    QSignalSpy failures(&store, &KeyValueStore::writeFailed);
+    store.setValue("refused", 2);
+    store.setValue("kept", 3);
+    QVERIFY(!store.waitForPendingWrites());
+    QVERIFY(failures.wait(5000));
+    const QString reason = failures.first().first().toString();
+    QVERIFY2(reason.contains("refused") && reason.contains("keeps your changes"), qPrintable(reason));
+    store.setValue("later", 4);
+    QVERIFY(!store.waitForPendingWrites());
+    const KeyValueStore reopened(path);
+    QCOMPARE(reopened.value("kept").toInt(), 3);
+    QCOMPARE(reopened.value("later").toInt(), 4);
+    QVERIFY(!reopened.contains("refused"));
+    QCOMPARE(store.value("refused").toInt(), 2);
+}
+
+void tst_KeyValueStore::aDatabaseMovedOrRemovedWhileOpenIsAFailedWrite_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the database moved") << "moved";
+    QTest::newRow("the database deleted") << "deleted";
+    QTest::newRow("another file in its place") << "replaced";
+    QTest::newRow("its folder removed") << "folder";
+    QTest::newRow("made by the first write, then moved") << "made";
+}
+
+void tst_KeyValueStore::aDatabaseMovedOrRemovedWhileOpenIsAFailedWrite()
+{
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("data");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(KeyValueStore::databaseFileName);
+    const QString elsewhere = dir.filePath("moved.db");
+    if (how != "made")
+        KeyValueStore(path).setValue("first", 1);
+    KeyValueStore store(path);
+    store.setValue("second", 2);
+    QVERIFY(store.waitForPendingWrites());
+
+    if (how == "moved" || how == "made") {
+        QVERIFY(QFile::rename(path, elsewhere));
+        QFile::rename(path + "-wal", elsewhere + "-wal");
+    } else if (how == "deleted") {
+        QVERIFY(QFile::remove(path));
+    } else if (how == "replaced") {
+        QVERIFY(QFile::rename(path, elsewhere));
+        KeyValueStore(path).setValue("other", 9);
+    } else {
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+    QSignalSpy failures(&store, &KeyValueStore::writeFailed);
+    store.setValue("third", 3);
+    QVERIFY(failures.wait(5000));
+    const QString reason = failures.first().first().toString();
+    QVERIFY2(reason.contains(QDir::toNativeSeparators(path)) && reason.contains("moved, replaced or deleted"),
+             qPrintable(reason));
+    QCOMPARE(store.value("third").toInt(), 3);
+    QVERIFY(!store.waitForPendingWrites());
+    // Nothing was written into a file in its place.
+    if (how == "replaced")
+        QVERIFY(!KeyValueStore(path).contains("third"));
+    else
+        QVERIFY(!QFileInfo::exists(path));
+
+    if (how == "moved" || how == "made") {
+        // Put back, it is written again, with what waited.
+        QFile::rename(elsewhere + "-wal", path + "-wal");
+        QVERIFY(QFile::rename(elsewhere, path));
+        store.setValue("fourth", 4);
+        QVERIFY(store.waitForPendingWrites());
+        const KeyValueStore reopened(path);
+        QCOMPARE(reopened.value("third").toInt(), 3);
+        QCOMPARE(reopened.value("fourth").toInt(), 4);
+        QCOMPARE(reopened.value("second").toInt(), 2);
+    }
+}
+
+void tst_KeyValueStore::rowsOfAKindTheAppDoesNotWriteAreReported_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kind");
+    // A list of texts claiming 4,294,967,294 of them: QDataStream would reserve 96 GB.
+    QTest::newRow("text list with a huge count")
+        << QByteArray::fromHex("0000000b00fffffffe00000002004100000002") << "variant";
+    // A text claiming 4 GB.
+    QTest::newRow("text list with a huge text") << QByteArray::fromHex("0000000b0000000001fffffff000410042") << "variant";
+    QTest::newRow("a date, which the app never stores") << streamOf(QDate(2026, 12, 31)) << "variant";
+    QTest::newRow("a list of values") << streamOf(QVariantList{1, QStringLiteral("a")}) << "variant";
+    QTest::newRow("a map with a huge count") << QByteArray::fromHex("0000000800fffffffe") << "variant";
+    QTest::newRow("an unknown kind") << QByteArray("1") << "later";
+    QTest::newRow("an integer that isn't one") << QByteArray("12x") << "integer";
+}
+
+void tst_KeyValueStore::rowsOfAKindTheAppDoesNotWriteAreReported()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.db");
+    const QStringList texts{QStringLiteral("a,b"), QString(), QStringLiteral("ĉ")};
+    {
+        KeyValueStore store(path);
+        store.setValue("kept", texts);
+        store.setValue("crafted", 1);
+    }
+    onAConnectionOfItsOwn(path, [&](QSqlQuery &query) {
+        QVERIFY(query.prepare("UPDATE store SET value = ?, kind = ? WHERE key = 'crafted'"));
+        query.addBindValue(bytes);
+        query.addBindValue(kind);
+        QVERIFY(query.exec());
+    });
+    {
+        KeyValueStore store(path);
+        QSignalSpy problems(&store, &KeyValueStore::startProblemFound);
+        QVERIFY(problems.wait(5000));
+        const QString reason = problems.first().first().toString();
+        QVERIFY2(reason.contains("crafted as crafted_unreadable") && reason.at(0).isUpper(), qPrintable(reason));
+        QVERIFY(!store.contains("crafted"));
+        QCOMPARE(store.value("kept").toStringList(), texts);
+        store.setValue("crafted", 5);
+    }
+    // Kept byte for byte under its new name, past the app's next value under the old one,
+    // and told once.
+    KeyValueStore store(path);
+    QSignalSpy problems(&store, &KeyValueStore::startProblemFound);
+    QVERIFY(!problems.wait(300));
+    QCOMPARE(store.value("crafted").toInt(), 5);
+    onAConnectionOfItsOwn(path, [&](QSqlQuery &query) {
+        QVERIFY(query.exec("SELECT value, kind FROM store WHERE key = 'crafted_unreadable'") && query.next());
+        QCOMPARE(query.value(0).toByteArray(), bytes);
+        QCOMPARE(query.value(1).toString(), kind);
+    });
 }
 
 QTEST_GUILESS_MAIN(tst_KeyValueStore)
