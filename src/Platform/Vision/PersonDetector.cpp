@@ -20,12 +20,12 @@ cv::Rect scaledRect(const cv::Rect &r, double factor, const cv::Point &offset)
 
 PersonDetector &PersonDetector::shared()
 {
-    static PersonDetector detector(FaceDetectionModel::shared());
+    static PersonDetector detector(FaceDetectionModel::shared(), PoseDetectionModel::shared());
     return detector;
 }
 
-PersonDetector::PersonDetector(FaceDetectionModel &faceModel)
-    : m_bodies(std::make_unique<cv::HOGDescriptor>()), m_faceModel(faceModel)
+PersonDetector::PersonDetector(FaceDetectionModel &faceModel, PoseDetectionModel &poseModel)
+    : m_bodies(std::make_unique<cv::HOGDescriptor>()), m_faceModel(faceModel), m_poseModel(poseModel)
 {
     m_bodies->setSVMDetector(cv::HOGDescriptor::getDefaultPeopleDetector());
 }
@@ -65,5 +65,17 @@ PersonDetector::modelFaces(const cv::Mat &rgb, const cv::Rect &region) const
     std::vector<Detection> found;
     for (const auto &face : std::get<std::vector<FaceDetectionModel::Face>>(outcome))
         found.push_back({face.box, Detection::Cue::face, face.score});
+    return found;
+}
+
+std::variant<std::vector<PersonDetector::Detection>, ErrorValue>
+PersonDetector::modelPoses(const cv::Mat &rgb, const cv::Rect &region) const
+{
+    auto outcome = m_poseModel.people(rgb, region);
+    if (auto *error = std::get_if<ErrorValue>(&outcome))
+        return *error;
+    std::vector<Detection> found;
+    for (const auto &person : std::get<std::vector<PoseDetectionModel::Person>>(outcome))
+        found.push_back({person.body(), Detection::Cue::pose, person.score});
     return found;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaceDetectionModel.h"
+#include "PoseDetectionModel.h"
 #include "Utils/ErrorValue.h"
 
 #include <memory>
@@ -13,23 +14,25 @@ struct HOGDescriptor;
 }
 
 // Finds people in an upright photo: OpenCV's HOG people detector for standing and walking
-// bodies, and the face detection model for people whose face shows, near or far, frontal
+// bodies, the pose detection model for bodies in any stance (seated, side on, turned
+// away), and the face detection model for people whose face shows, near or far, frontal
 // or well turned. Boxes are in the image's pixels. Safe to call from several threads.
 class PersonDetector
 {
 public:
     struct Detection
     {
-        enum class Cue { body, face };
+        enum class Cue { body, face, pose };
+        // For a pose, the square around the whole body (centred between the hips).
         cv::Rect box;
         Cue cue = Cue::body;
-        // The detector's own confidence: the HOG margin or the face model's score.
+        // The detector's own confidence: the HOG margin or the model's score.
         double score = 0;
     };
 
     // The detectors with the embedded face model, shared by every request.
     static PersonDetector &shared();
-    explicit PersonDetector(FaceDetectionModel &faceModel);
+    PersonDetector(FaceDetectionModel &faceModel, PoseDetectionModel &poseModel);
     ~PersonDetector();
     PersonDetector(const PersonDetector &) = delete;
     PersonDetector &operator=(const PersonDetector &) = delete;
@@ -40,8 +43,12 @@ public:
     // Faces found by the model in region of an 8-bit RGB image, at least about a twentieth
     // of the region's longer side.
     std::variant<std::vector<Detection>, ErrorValue> modelFaces(const cv::Mat &rgb, const cv::Rect &region) const;
+    // Bodies found by the pose model in region of an 8-bit RGB image, whose heads are at
+    // least about a fortieth of the region's longer side.
+    std::variant<std::vector<Detection>, ErrorValue> modelPoses(const cv::Mat &rgb, const cv::Rect &region) const;
 
 private:
     std::unique_ptr<cv::HOGDescriptor> m_bodies;
     FaceDetectionModel &m_faceModel;
+    PoseDetectionModel &m_poseModel;
 };

@@ -23,9 +23,8 @@ constexpr int smallestAnalysisSide = 512;
 constexpr double smallestPersonShare = 0.05;
 // The crop around a person: the person's box grown by this share on every side.
 constexpr double cropMargin = 0.15;
-// Acceptance: the crop's mask must cover this much of a body box, or of a face (and a
-// little of the body below it). Chosen on the quality photos of the tests.
-constexpr double bodyCoverage = 0.1;
+// Acceptance of a face: the crop's mask must cover this much of it, and a little of the
+// body below it. Chosen on the quality photos of the tests.
 constexpr double faceCoverage = 0.5;
 constexpr double faceBodyCoverage = 0.15;
 // A companion, a person-sized blob beside people the detectors found: at least this share
@@ -34,6 +33,13 @@ constexpr double faceBodyCoverage = 0.15;
 constexpr double companionShare = 0.25;
 constexpr double companionUpright = 1.5;
 constexpr double companionCoverage = 0.5;
+// A body or pose is a person when the pose landmark model is at least this sure of one in
+// its square and the crop's segmentation agrees this well with its mask. On the quality
+// photos people gave 0.84 to 1.0, body boxes on a bird and a statue 0.73 and 0.32.
+constexpr double leastPresence = 0.15;
+constexpr double leastAgreement = 0.8;
+// The square the pose landmark model looks at: the person's box widened by this.
+constexpr double lookRoom = 1.25;
 // Probabilities below the first count as background, above the second as person.
 constexpr double unsureBelow = 0.3;
 constexpr double sureAbove = 0.7;
@@ -102,6 +108,26 @@ double overlapShare(const cv::Rect &a, const cv::Rect &b)
     return smaller > 0 ? (a & b).area() / smaller : 0.0;
 }
 
+// The mean of a crop's mask over the pixels the pose mask (over its square, at the
+// model's resolution) takes for the person; 0 when it takes none inside the crop.
+double agreementOf(const cv::Mat &cropMask, const cv::Rect &crop, const cv::Mat &poseMask, const cv::Rect &square)
+{
+    const cv::Rect shared = crop & square;
+    if (shared.empty())
+        return 0.0;
+    // The shared part in the pose mask's pixels, and the pose mask brought to the crop's.
+    const double sx = double(poseMask.cols) / square.width, sy = double(poseMask.rows) / square.height;
+    const cv::Rect inPose(int((shared.x - square.x) * sx), int((shared.y - square.y) * sy),
+                          std::max(1, int(shared.width * sx)), std::max(1, int(shared.height * sy)));
+    cv::Mat pose;
+    cv::resize(poseMask(inPose & cv::Rect(0, 0, poseMask.cols, poseMask.rows)), pose, shared.size(), 0, 0,
+               cv::INTER_LINEAR);
+    const cv::Mat person = pose > 0.5;
+    if (cv::countNonZero(person) == 0)
+        return 0.0;
+    return cv::mean(cropMask(shared - crop.tl()), person)[0];
+}
+
 double meanInside(const cv::Mat &mask, const cv::Rect &box)
 {
     const cv::Rect inside = box & cv::Rect(0, 0, mask.cols, mask.rows);
@@ -141,8 +167,9 @@ void mergeWindowed(cv::Mat &merged, const cv::Mat &cropMask, const cv::Rect &cro
 
 }
 
-PersonMaskBuilder::PersonMaskBuilder(SelfieSegmentationModel &model, const PersonDetector &detector)
-    : m_model(model), m_detector(detector)
+PersonMaskBuilder::PersonMaskBuilder(SelfieSegmentationModel &model, const PersonDetector &detector,
+                                     PoseLandmarkModel &poseLandmarks)
+    : m_model(model), m_detector(detector), m_poseLandmarks(poseLandmarks)
 {
 }
 
@@ -256,13 +283,14 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         if (auto *error = std::get_if<ErrorValue>(&wholeOutcome))
             return *error;
         std::vector<PersonDetector::Detection> found = m_detector.bodies(detection, detectionFrame, 1.0);
-        const auto faceOutcome = m_detector.modelFaces(upright, frame);
-        if (auto *error = std::get_if<ErrorValue>(&faceOutcome))
-            return *error;
         // Detections are kept in the detection image's pixels.
-        for (auto face : std::get<std::vector<PersonDetector::Detection>>(faceOutcome)) {
-            face.box = scaled(face.box, detectionScale);
-            found.push_back(face);
+        for (const auto &outcome : {m_detector.modelFaces(upright, frame), m_detector.modelPoses(upright, frame)}) {
+            if (auto *error = std::get_if<ErrorValue>(&outcome))
+                return *error;
+            for (auto detected : std::get<std::vector<PersonDetector::Detection>>(outcome)) {
+                detected.box = scaled(detected.box, detectionScale);
+                found.push_back(detected);
+            }
         }
 
         // People the whole-photo pass saw but the detectors, at this scale, did not: each
@@ -284,7 +312,8 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         std::sort(closer.begin(), closer.end(), [](const cv::Rect &a, const cv::Rect &b) { return a.area() > b.area(); });
         closer.resize(std::min(closer.size(), size_t(closerLooks)));
         std::vector<std::vector<PersonDetector::Detection>> nearBodies(closer.size());
-        std::vector<std::variant<std::vector<PersonDetector::Detection>, ErrorValue>> nearFaces(closer.size());
+        using Looked = std::variant<std::vector<PersonDetector::Detection>, ErrorValue>;
+        std::vector<Looked> nearFaces(closer.size()), nearPoses(closer.size());
         cv::parallel_for_(cv::Range(0, int(closer.size())), [&](const cv::Range &range) {
             for (int k = range.start; k < range.end; ++k) {
                 const cv::Rect &blob = closer[size_t(k)];
@@ -293,15 +322,19 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
                 if (blob.height <= detection.rows / 3)
                     nearBodies[size_t(k)] = m_detector.bodies(detection, grown(blob, 0.6), zoom);
                 nearFaces[size_t(k)] = m_detector.modelFaces(upright, scaled(grown(blob, 0.1), 1.0 / detectionScale) & frame);
+                // The pose model wants the whole body with room around it.
+                nearPoses[size_t(k)] = m_detector.modelPoses(upright, scaled(grown(blob, 0.3), 1.0 / detectionScale) & frame);
             }
         });
         for (size_t k = 0; k < closer.size(); ++k) {
             found.insert(found.end(), nearBodies[k].begin(), nearBodies[k].end());
-            if (auto *error = std::get_if<ErrorValue>(&nearFaces[k]))
-                return *error;
-            for (auto face : std::get<std::vector<PersonDetector::Detection>>(nearFaces[k])) {
-                face.box = scaled(face.box, detectionScale);
-                found.push_back(face);
+            for (const Looked *outcome : {&nearFaces[k], &nearPoses[k]}) {
+                if (auto *error = std::get_if<ErrorValue>(outcome))
+                    return *error;
+                for (auto detected : std::get<std::vector<PersonDetector::Detection>>(*outcome)) {
+                    detected.box = scaled(detected.box, detectionScale);
+                    found.push_back(detected);
+                }
             }
         }
 
@@ -310,8 +343,9 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         std::vector<cv::Rect> faceBoxes;
         for (const auto &detected : found) {
             const cv::Rect box = scaled(detected.box, 1.0 / detectionScale);
-            Person person{detected.cue == Cue::face ? bodyBelowFace(box) & frame : box & frame, detected.cue,
-                          detected.score};
+            const cv::Rect around = detected.cue == Cue::face ? bodyBelowFace(box) : box;
+            Person person{around & frame, detected.cue, detected.score};
+            person.square = around;
             if (detected.cue == Cue::face)
                 faceBoxes.push_back(box);
             if (person.box.height < smallestPersonShare * upright.rows / (detected.cue == Cue::face ? 2 : 1))
@@ -320,6 +354,7 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             for (auto &other : candidates) {
                 if (other.cue == person.cue && overlapShare(other.box, person.box) > 0.6) {
                     other.box |= person.box;
+                    other.square |= person.square;
                     other.score = std::max(other.score, person.score);
                     merged = true;
                     break;
@@ -356,6 +391,18 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         }
         auto segmentations = segmentCrops(upright, {distinct.begin() + 1, distinct.end()});
         segmentations.insert(segmentations.begin(), wholeOutcome);
+        // The pose landmark model looks at a square around each candidate, with the room
+        // around the body it was trained with.
+        std::vector<std::variant<PoseLandmarkModel::Look, ErrorValue>> looks(candidates.size());
+        for (auto &candidate : candidates) {
+            const cv::Point centre = (candidate.square.tl() + candidate.square.br()) / 2;
+            const int side = int(std::max(candidate.square.width, candidate.square.height) * lookRoom);
+            candidate.square = cv::Rect(centre.x - side / 2, centre.y - side / 2, side, side);
+        }
+        cv::parallel_for_(cv::Range(0, int(candidates.size())), [&](const cv::Range &range) {
+            for (int k = range.start; k < range.end; ++k)
+                looks[size_t(k)] = m_poseLandmarks.look(upright, candidates[size_t(k)].square);
+        });
         for (size_t k = 0; k < candidates.size(); ++k) {
             auto &candidate = candidates[k];
             const cv::Rect &crop = crops[k];
@@ -365,7 +412,15 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
                 return *error;
             const cv::Mat &cropMask = std::get<cv::Mat>(outcome);
             candidate.coverage = meanInside(cropMask, candidate.box - crop.tl());
-            bool accepted = candidate.coverage >= bodyCoverage;
+            if (auto *error = std::get_if<ErrorValue>(&looks[k]))
+                return *error;
+            const auto &look = std::get<PoseLandmarkModel::Look>(looks[k]);
+            candidate.presence = look.presence;
+            candidate.agreement = agreementOf(cropMask, crop, look.mask, candidate.square);
+            // A body or a pose is a person when the pose landmark model sees one in its
+            // square and the crop's segmentation agrees with where it sees them; a face
+            // when the segmentation holds the face and some of the body below it.
+            bool accepted = candidate.presence >= leastPresence && candidate.agreement >= leastAgreement;
             if (candidate.cue == Cue::face) {
                 for (const auto &face : faceBoxes)
                     if ((face & candidate.box) == face)
@@ -373,11 +428,25 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
                                                           meanInside(cropMask, (face & crop) - crop.tl()));
                 accepted = candidate.faceCoverage >= faceCoverage && candidate.coverage >= faceBodyCoverage;
             }
+
             if (!accepted)
                 continue;
             people.push_back(candidate);
             acceptedReaches.push_back(reach);
             mergeWindowed(mask, cropMask, crop, reach);
+            // The pose model's own mask holds the whole body where the segmentation,
+            // trained on people up close, leaves a dark dress or a far body faint.
+            const cv::Rect seen = candidate.square & frame;
+            if (!seen.empty()) {
+                const double sx = double(look.mask.cols) / candidate.square.width;
+                const double sy = double(look.mask.rows) / candidate.square.height;
+                const cv::Rect inPose = cv::Rect(int((seen.x - candidate.square.x) * sx), int((seen.y - candidate.square.y) * sy),
+                                                 std::max(1, int(seen.width * sx)), std::max(1, int(seen.height * sy)))
+                                        & cv::Rect(0, 0, look.mask.cols, look.mask.rows);
+                cv::Mat bodyMask;
+                cv::resize(look.mask(inPose), bodyMask, seen.size(), 0, 0, cv::INTER_LINEAR);
+                mergeWindowed(mask, bodyMask, seen, reach & seen);
+            }
         }
 
         // Where the detectors found someone, a blob of the whole-photo pass standing like
