@@ -11,8 +11,7 @@ namespace {
 
 using Cue = PersonDetector::Detection::Cue;
 
-// The body detector looks at a smaller copy, where people a fifth of the photo's height
-// fill its window.
+// Blobs of the whole-photo mask are measured on a copy of this longer side.
 constexpr int detectionSide = 640;
 // Blobs of the whole-photo mask looked at closer: at most this many, the largest, and
 // only those under this share of the photo's height (larger ones the first look saw).
@@ -266,24 +265,20 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         const cv::Mat upright = ImageOrientations::upright(*stored, orientation);
         const cv::Rect frame(0, 0, upright.cols, upright.rows);
 
-        cv::Mat gray;
-        cv::cvtColor(upright, gray, cv::COLOR_RGB2GRAY);
-        const double detectionScale = std::min(1.0, double(detectionSide) / std::max(gray.cols, gray.rows));
-        cv::Mat detection = gray;
-        if (detectionScale < 1.0)
-            cv::resize(gray, detection, cv::Size(), detectionScale, detectionScale, cv::INTER_AREA);
-        const cv::Rect detectionFrame(0, 0, detection.cols, detection.rows);
-        const int smallestPerson = int(smallestPersonShare * detection.rows);
+        const double detectionScale = std::min(1.0, double(detectionSide) / std::max(upright.cols, upright.rows));
+        const cv::Size detection(int(std::lround(upright.cols * detectionScale)),
+                                 int(std::lround(upright.rows * detectionScale)));
+        const int smallestPerson = int(smallestPersonShare * detection.height);
 
         // Three looks at the whole photo, one after the other (each spreads over the cores
         // on its own; side by side they were slower): the segmentation at the model's
         // input, whose blobs point the detectors at people too small for them in the whole
-        // picture; the body detector; and the face model.
+        // picture; the face model; and the pose model.
         const auto wholeOutcome = segmentCrop(upright, frame);
         if (auto *error = std::get_if<ErrorValue>(&wholeOutcome))
             return *error;
-        std::vector<PersonDetector::Detection> found = m_detector.bodies(detection, detectionFrame, 1.0);
-        // Detections are kept in the detection image's pixels.
+        // Detections are kept in the pixels of a copy whose longer side is detectionSide.
+        std::vector<PersonDetector::Detection> found;
         for (const auto &outcome : {m_detector.modelFaces(upright, frame), m_detector.modelPoses(upright, frame)}) {
             if (auto *error = std::get_if<ErrorValue>(&outcome))
                 return *error;
@@ -294,10 +289,10 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         }
 
         // People the whole-photo pass saw but the detectors, at this scale, did not: each
-        // blob of a person's size is looked at again closer, by both detectors.
+        // blob of a person's size is looked at again closer, by the face and pose models.
         cv::Mat blobs;
         cv::Mat wholeSmall;
-        cv::resize(std::get<cv::Mat>(wholeOutcome), wholeSmall, detection.size(), 0, 0, cv::INTER_AREA);
+        cv::resize(std::get<cv::Mat>(wholeOutcome), wholeSmall, detection, 0, 0, cv::INTER_AREA);
         cv::Mat labels, stats, centroids;
         cv::compare(wholeSmall, 0.5, blobs, cv::CMP_GT);
         const int count = cv::connectedComponentsWithStats(blobs, labels, stats, centroids, 8);
@@ -306,28 +301,22 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             const cv::Rect blob(stats.at<int>(k, cv::CC_STAT_LEFT), stats.at<int>(k, cv::CC_STAT_TOP),
                                 stats.at<int>(k, cv::CC_STAT_WIDTH), stats.at<int>(k, cv::CC_STAT_HEIGHT));
             wholeBlobs.push_back(scaled(blob, 1.0 / detectionScale) & frame);
-            if (blob.height >= smallestPerson && blob.height <= detection.rows * closerLookLargest)
+            if (blob.height >= smallestPerson && blob.height <= detection.height * closerLookLargest)
                 closer.push_back(blob);
         }
         std::sort(closer.begin(), closer.end(), [](const cv::Rect &a, const cv::Rect &b) { return a.area() > b.area(); });
         closer.resize(std::min(closer.size(), size_t(closerLooks)));
-        std::vector<std::vector<PersonDetector::Detection>> nearBodies(closer.size());
         using Looked = std::variant<std::vector<PersonDetector::Detection>, ErrorValue>;
         std::vector<Looked> nearFaces(closer.size()), nearPoses(closer.size());
         cv::parallel_for_(cv::Range(0, int(closer.size())), [&](const cv::Range &range) {
             for (int k = range.start; k < range.end; ++k) {
                 const cv::Rect &blob = closer[size_t(k)];
-                // The body detector's window holds a person about 100 pixels tall.
-                const double zoom = std::clamp(100.0 / blob.height, 1.0, 4.0);
-                if (blob.height <= detection.rows / 3)
-                    nearBodies[size_t(k)] = m_detector.bodies(detection, grown(blob, 0.6), zoom);
                 nearFaces[size_t(k)] = m_detector.modelFaces(upright, scaled(grown(blob, 0.1), 1.0 / detectionScale) & frame);
                 // The pose model wants the whole body with room around it.
                 nearPoses[size_t(k)] = m_detector.modelPoses(upright, scaled(grown(blob, 0.3), 1.0 / detectionScale) & frame);
             }
         });
         for (size_t k = 0; k < closer.size(); ++k) {
-            found.insert(found.end(), nearBodies[k].begin(), nearBodies[k].end());
             for (const Looked *outcome : {&nearFaces[k], &nearPoses[k]}) {
                 if (auto *error = std::get_if<ErrorValue>(outcome))
                     return *error;
@@ -393,15 +382,22 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         segmentations.insert(segmentations.begin(), wholeOutcome);
         // The pose landmark model looks at a square around each candidate, with the room
         // around the body it was trained with.
+        // A face inside a pose's square is that person's, whose look the pose has.
         std::vector<std::variant<PoseLandmarkModel::Look, ErrorValue>> looks(candidates.size());
         for (auto &candidate : candidates) {
+            const bool posed = candidate.cue == Cue::face && std::any_of(candidates.begin(), candidates.end(), [&](const Person &other) {
+                return other.cue == Cue::pose && std::any_of(faceBoxes.begin(), faceBoxes.end(), [&](const cv::Rect &face) {
+                    return (face & candidate.box) == face && (face & other.square) == face;
+                });
+            });
             const cv::Point centre = (candidate.square.tl() + candidate.square.br()) / 2;
             const int side = int(std::max(candidate.square.width, candidate.square.height) * lookRoom);
-            candidate.square = cv::Rect(centre.x - side / 2, centre.y - side / 2, side, side);
+            candidate.square = posed ? cv::Rect() : cv::Rect(centre.x - side / 2, centre.y - side / 2, side, side);
         }
         cv::parallel_for_(cv::Range(0, int(candidates.size())), [&](const cv::Range &range) {
             for (int k = range.start; k < range.end; ++k)
-                looks[size_t(k)] = m_poseLandmarks.look(upright, candidates[size_t(k)].square);
+                if (!candidates[size_t(k)].square.empty())
+                    looks[size_t(k)] = m_poseLandmarks.look(upright, candidates[size_t(k)].square);
         });
         for (size_t k = 0; k < candidates.size(); ++k) {
             auto &candidate = candidates[k];
@@ -415,8 +411,10 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             if (auto *error = std::get_if<ErrorValue>(&looks[k]))
                 return *error;
             const auto &look = std::get<PoseLandmarkModel::Look>(looks[k]);
-            candidate.presence = look.presence;
-            candidate.agreement = agreementOf(cropMask, crop, look.mask, candidate.square);
+            if (!candidate.square.empty()) {
+                candidate.presence = look.presence;
+                candidate.agreement = agreementOf(cropMask, crop, look.mask, candidate.square);
+            }
             // A body or a pose is a person when the pose landmark model sees one in its
             // square and the crop's segmentation agrees with where it sees them; a face
             // when the segmentation holds the face and some of the body below it.

@@ -1,11 +1,11 @@
-# People are found with OpenCV's built-in HOG body detector and MediaPipe's pose detector
-# and full-range face detector, confirmed by MediaPipe's pose landmark model (lite), and
-# cut out with MediaPipe's selfie segmentation model, all run by OpenCV's DNN module. Each comes from its npm package at a
+# People are found with MediaPipe's pose detector and full-range face detector, confirmed
+# by MediaPipe's pose landmark model (lite), and cut out with MediaPipe's selfie
+# segmentation model, all run by OpenCV's DNN module. Each comes from its npm package at a
 # pinned version, is checked against its SHA-256, converted from TFLite to ONNX by
 # tools/tflite_to_onnx.py and embedded as a Qt resource, with one licence notice for all.
 # GLOBAL: the tests and benchmarks link these through quivenda_core from other folders.
-find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc dnn objdetect GLOBAL)
-target_link_libraries(quivenda_core PUBLIC opencv_core opencv_imgproc opencv_dnn opencv_objdetect)
+find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc dnn GLOBAL)
+target_link_libraries(quivenda_core PUBLIC opencv_core opencv_imgproc opencv_dnn)
 target_include_directories(quivenda_core SYSTEM PUBLIC ${OpenCV_INCLUDE_DIRS})
 
 option(QUIVENDA_VISION_MODEL "Embed the person detection and segmentation models (fetched from npm at build time)" ON)
