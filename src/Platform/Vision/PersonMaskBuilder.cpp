@@ -352,6 +352,30 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             if (!merged)
                 candidates.push_back(person);
         }
+        // A pose whose square holds a face found is that person's whole body: the face's
+        // crop is widened to it, and the face's rule decides.
+        std::vector<cv::Rect> bodies(candidates.size());
+        std::vector<bool> dropped(candidates.size(), false);
+        for (size_t p = 0; p < candidates.size(); ++p) {
+            if (candidates[p].cue != Cue::pose)
+                continue;
+            for (size_t f = 0; f < candidates.size(); ++f) {
+                const bool holds = candidates[f].cue == Cue::face
+                    && std::any_of(faceBoxes.begin(), faceBoxes.end(), [&](const cv::Rect &face) {
+                           return (face & candidates[f].box) == face && (face & candidates[p].square) == face;
+                       });
+                if (holds) {
+                    bodies[f] |= candidates[p].box;
+                    dropped[p] = true;
+                }
+            }
+        }
+        for (size_t k = candidates.size(); k-- > 0;) {
+            if (dropped[k]) {
+                candidates.erase(candidates.begin() + std::ptrdiff_t(k));
+                bodies.erase(bodies.begin() + std::ptrdiff_t(k));
+            }
+        }
 
         cv::Mat mask(upright.size(), CV_32F, cv::Scalar(0));
         std::vector<Person> people;
@@ -360,8 +384,9 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         // build: an arm held out or a leg kicking reaches further, and the whole-photo
         // pass has usually seen it.
         std::vector<cv::Rect> reaches, crops;
-        for (const auto &candidate : candidates) {
-            cv::Rect reach = candidate.box;
+        for (size_t k = 0; k < candidates.size(); ++k) {
+            const Person &candidate = candidates[k];
+            cv::Rect reach = candidate.box | bodies[k];
             for (const auto &blob : wholeBlobs)
                 if (overlapShare(blob, candidate.box) > 0.3 && blob.area() < 4 * candidate.box.area())
                     reach |= blob;
@@ -382,17 +407,13 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         segmentations.insert(segmentations.begin(), wholeOutcome);
         // The pose landmark model looks at a square around each candidate, with the room
         // around the body it was trained with.
-        // A face inside a pose's square is that person's, whose look the pose has.
+        // A face is judged by the segmentation of its crop; the rest by a look.
         std::vector<std::variant<PoseLandmarkModel::Look, ErrorValue>> looks(candidates.size());
         for (auto &candidate : candidates) {
-            const bool posed = candidate.cue == Cue::face && std::any_of(candidates.begin(), candidates.end(), [&](const Person &other) {
-                return other.cue == Cue::pose && std::any_of(faceBoxes.begin(), faceBoxes.end(), [&](const cv::Rect &face) {
-                    return (face & candidate.box) == face && (face & other.square) == face;
-                });
-            });
             const cv::Point centre = (candidate.square.tl() + candidate.square.br()) / 2;
             const int side = int(std::max(candidate.square.width, candidate.square.height) * lookRoom);
-            candidate.square = posed ? cv::Rect() : cv::Rect(centre.x - side / 2, centre.y - side / 2, side, side);
+            candidate.square = candidate.cue == Cue::face ? cv::Rect()
+                                                          : cv::Rect(centre.x - side / 2, centre.y - side / 2, side, side);
         }
         cv::parallel_for_(cv::Range(0, int(candidates.size())), [&](const cv::Range &range) {
             for (int k = range.start; k < range.end; ++k)
