@@ -53,18 +53,12 @@ AnchorDetectionModel::detect(const cv::Mat &rgb, const cv::Rect &region, float l
     cv::Mat input(side, side, CV_8UC3, cv::Scalar(0, 0, 0));
     cv::resize(rgb(area), input(cv::Rect(offset, fitted)), fitted, 0, 0, scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
 
-    auto taken = m_networks.take();
-    if (auto *error = std::get_if<ErrorValue>(&taken))
+    // RGB in [-1, 1], NCHW.
+    auto outcome = m_networks.forward(cv::dnn::blobFromImage(input, 1.0 / 127.5, cv::Size(), cv::Scalar::all(127.5)),
+                                      {"boxes", "scores"});
+    if (auto *error = std::get_if<ErrorValue>(&outcome))
         return *error;
-    auto &network = std::get<DnnNetworkPool::Lease>(taken);
-    std::vector<cv::Mat> outputs;
-    try {
-        // RGB in [-1, 1], NCHW.
-        network.net().setInput(cv::dnn::blobFromImage(input, 1.0 / 127.5, cv::Size(), cv::Scalar::all(127.5)));
-        network.net().forward(outputs, std::vector<cv::String>{"boxes", "scores"});
-    } catch (const cv::Exception &error) {
-        return visionError(ImageRequestHandler::inferenceFailed, QString::fromStdString(error.what()));
-    }
+    const auto &outputs = std::get<std::vector<cv::Mat>>(outcome);
     const size_t anchorCount = m_layout.anchors.size();
     const size_t valuesPerAnchor = 4 + 2 * size_t(m_layout.keypointCount);
     if (outputs.size() != 2 || outputs[0].total() != anchorCount * valuesPerAnchor || outputs[1].total() != anchorCount)

@@ -333,7 +333,10 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         for (const auto &detected : found) {
             const cv::Rect box = scaled(detected.box, 1.0 / detectionScale);
             const cv::Rect around = detected.cue == Cue::face ? bodyBelowFace(box) : box;
-            Person person{around & frame, detected.cue, detected.score};
+            Person person;
+            person.box = around & frame;
+            person.cue = detected.cue;
+            person.score = detected.score;
             person.square = around;
             if (detected.cue == Cue::face)
                 faceBoxes.push_back(box);
@@ -492,7 +495,9 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
                 return *error;
             const cv::Mat &cropMask = std::get<cv::Mat>(companionMasks[k]);
             const cv::Rect &crop = companionCrops[k];
-            Person companion{companions[k], Cue::body, 0.0, meanInside(cropMask, companions[k] - crop.tl())};
+            Person companion;
+            companion.box = companions[k];
+            companion.coverage = meanInside(cropMask, companions[k] - crop.tl());
             if (companion.coverage < companionCoverage)
                 continue;
             people.push_back(companion);

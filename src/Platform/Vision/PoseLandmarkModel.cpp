@@ -46,18 +46,11 @@ std::variant<PoseLandmarkModel::Look, ErrorValue> PoseLandmarkModel::look(const 
     cv::warpAffine(rgb, input, toInput, cv::Size(inputSide, inputSide), scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR,
                    cv::BORDER_CONSTANT, cv::Scalar::all(0));
 
-    auto taken = m_networks.take();
-    if (auto *error = std::get_if<ErrorValue>(&taken))
+    // RGB in [0, 1], NCHW.
+    auto outcome = m_networks.forward(cv::dnn::blobFromImage(input, 1.0 / 255.0), {"landmarks", "presence", "mask"});
+    if (auto *error = std::get_if<ErrorValue>(&outcome))
         return *error;
-    auto &network = std::get<DnnNetworkPool::Lease>(taken);
-    std::vector<cv::Mat> outputs;
-    try {
-        // RGB in [0, 1], NCHW.
-        network.net().setInput(cv::dnn::blobFromImage(input, 1.0 / 255.0));
-        network.net().forward(outputs, std::vector<cv::String>{"landmarks", "presence", "mask"});
-    } catch (const cv::Exception &error) {
-        return visionError(ImageRequestHandler::inferenceFailed, QString::fromStdString(error.what()));
-    }
+    const auto &outputs = std::get<std::vector<cv::Mat>>(outcome);
     if (outputs.size() != 3 || outputs[0].total() != size_t(landmarkCount) * valuesPerLandmark || outputs[1].total() != 1
         || outputs[2].total() != size_t(inputSide) * inputSide)
         return visionError(ImageRequestHandler::inferenceFailed,
