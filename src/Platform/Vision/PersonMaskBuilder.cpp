@@ -32,9 +32,11 @@ constexpr double faceBodyCoverage = 0.15;
 constexpr double companionShare = 0.25;
 constexpr double companionUpright = 1.5;
 constexpr double companionCoverage = 0.5;
-// A body or pose is a person when the pose landmark model is at least this sure of one in
-// its square and the crop's segmentation agrees this well with its mask. On the quality
-// photos people gave 0.84 to 1.0, body boxes on a bird and a statue 0.73 and 0.32.
+// A pose is a person when the pose landmark model is at least this sure of one in its
+// square and the crop's segmentation agrees this well with its mask. On the quality photos
+// people's poses gave agreements of 0.85 to 1.0 and presences down to 0.21 (drummers at
+// night); a pose on a motorcycle had a presence of 0.00, HOG boxes on a bird and a statue
+// agreements of 0.73 and 0.32.
 constexpr double leastPresence = 0.15;
 constexpr double leastAgreement = 0.8;
 // The square the pose landmark model looks at: the person's box widened by this.
@@ -107,21 +109,27 @@ double overlapShare(const cv::Rect &a, const cv::Rect &b)
     return smaller > 0 ? (a & b).area() / smaller : 0.0;
 }
 
-// The mean of a crop's mask over the pixels the pose mask (over its square, at the
-// model's resolution) takes for the person; 0 when it takes none inside the crop.
+// The pose model's mask, made over `square` at the model's resolution, on a region inside
+// that square, in the region's pixels.
+cv::Mat poseMaskOver(const cv::Mat &poseMask, const cv::Rect &square, const cv::Rect &region)
+{
+    const double sx = double(poseMask.cols) / square.width, sy = double(poseMask.rows) / square.height;
+    const cv::Rect inPose(int((region.x - square.x) * sx), int((region.y - square.y) * sy),
+                          std::max(1, int(region.width * sx)), std::max(1, int(region.height * sy)));
+    cv::Mat pose;
+    cv::resize(poseMask(inPose & cv::Rect(0, 0, poseMask.cols, poseMask.rows)), pose, region.size(), 0, 0,
+               cv::INTER_LINEAR);
+    return pose;
+}
+
+// The mean of a crop's mask over the pixels the pose mask takes for the person; 0 when it
+// takes none inside the crop.
 double agreementOf(const cv::Mat &cropMask, const cv::Rect &crop, const cv::Mat &poseMask, const cv::Rect &square)
 {
     const cv::Rect shared = crop & square;
     if (shared.empty())
         return 0.0;
-    // The shared part in the pose mask's pixels, and the pose mask brought to the crop's.
-    const double sx = double(poseMask.cols) / square.width, sy = double(poseMask.rows) / square.height;
-    const cv::Rect inPose(int((shared.x - square.x) * sx), int((shared.y - square.y) * sy),
-                          std::max(1, int(shared.width * sx)), std::max(1, int(shared.height * sy)));
-    cv::Mat pose;
-    cv::resize(poseMask(inPose & cv::Rect(0, 0, poseMask.cols, poseMask.rows)), pose, shared.size(), 0, 0,
-               cv::INTER_LINEAR);
-    const cv::Mat person = pose > 0.5;
+    const cv::Mat person = poseMaskOver(poseMask, square, shared) > 0.5;
     if (cv::countNonZero(person) == 0)
         return 0.0;
     return cv::mean(cropMask(shared - crop.tl()), person)[0];
@@ -356,7 +364,8 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
                 candidates.push_back(person);
         }
         // A pose whose square holds a face found is that person's whole body: the face's
-        // crop is widened to it, and the face's rule decides.
+        // crop is widened to it, and the face's rule decides. (This keeps more of seated
+        // bodies, and also more of the dark stage beside them.)
         std::vector<cv::Rect> bodies(candidates.size());
         std::vector<bool> dropped(candidates.size(), false);
         for (size_t p = 0; p < candidates.size(); ++p) {
@@ -408,9 +417,9 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         }
         auto segmentations = segmentCrops(upright, {distinct.begin() + 1, distinct.end()});
         segmentations.insert(segmentations.begin(), wholeOutcome);
-        // The pose landmark model looks at a square around each candidate, with the room
-        // around the body it was trained with.
-        // A face is judged by the segmentation of its crop; the rest by a look.
+        // A face is judged by the segmentation of its crop; a pose by the pose landmark
+        // model's look at a square around it, with the room around the body it was
+        // trained with.
         std::vector<std::variant<PoseLandmarkModel::Look, ErrorValue>> looks(candidates.size());
         for (auto &candidate : candidates) {
             const cv::Point centre = (candidate.square.tl() + candidate.square.br()) / 2;
@@ -439,9 +448,9 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
                 candidate.presence = look.presence;
                 candidate.agreement = agreementOf(cropMask, crop, look.mask, candidate.square);
             }
-            // A body or a pose is a person when the pose landmark model sees one in its
-            // square and the crop's segmentation agrees with where it sees them; a face
-            // when the segmentation holds the face and some of the body below it.
+            // A pose is a person when the pose landmark model sees one in its square and
+            // the crop's segmentation agrees with where it sees them; a face when the
+            // segmentation holds the face and some of the body below it.
             bool accepted = candidate.presence >= leastPresence && candidate.agreement >= leastAgreement;
             if (candidate.cue == Cue::face) {
                 for (const auto &face : faceBoxes)
@@ -450,7 +459,6 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
                                                           meanInside(cropMask, (face & crop) - crop.tl()));
                 accepted = candidate.faceCoverage >= faceCoverage && candidate.coverage >= faceBodyCoverage;
             }
-
             if (!accepted)
                 continue;
             people.push_back(candidate);
@@ -459,16 +467,8 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             // The pose model's own mask holds the whole body where the segmentation,
             // trained on people up close, leaves a dark dress or a far body faint.
             const cv::Rect seen = candidate.square & frame;
-            if (!seen.empty()) {
-                const double sx = double(look.mask.cols) / candidate.square.width;
-                const double sy = double(look.mask.rows) / candidate.square.height;
-                const cv::Rect inPose = cv::Rect(int((seen.x - candidate.square.x) * sx), int((seen.y - candidate.square.y) * sy),
-                                                 std::max(1, int(seen.width * sx)), std::max(1, int(seen.height * sy)))
-                                        & cv::Rect(0, 0, look.mask.cols, look.mask.rows);
-                cv::Mat bodyMask;
-                cv::resize(look.mask(inPose), bodyMask, seen.size(), 0, 0, cv::INTER_LINEAR);
-                mergeWindowed(mask, bodyMask, seen, reach & seen);
-            }
+            if (!seen.empty())
+                mergeWindowed(mask, poseMaskOver(look.mask, candidate.square, seen), seen, reach & seen);
         }
 
         // Where the detectors found someone, a blob of the whole-photo pass standing like

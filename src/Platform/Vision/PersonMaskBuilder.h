@@ -30,13 +30,14 @@ public:
         // for people found by their face.
         double coverage = 0;
         double faceCoverage = 0;
-        // The pose landmark model's look at a square around the person: how sure it is
-        // that a person is there, and how well the crop's segmentation agrees with its
-        // own mask of them (the mean probability of the crop's mask where the pose mask
-        // says "person").
+        // For a pose, the pose landmark model's look at a square around the person: how
+        // sure it is that a person is there, and how well the crop's segmentation agrees
+        // with its own mask of them (the mean probability of the crop's mask where the
+        // pose mask says "person").
         double presence = 0;
         double agreement = 0;
-        // The square looked at, in the analysis image's pixels; it may reach past its edges.
+        // The square looked at, in the analysis image's pixels (it may reach past their
+        // edges); empty for a face.
         cv::Rect square;
     };
     // What a build saw, for measuring the detectors.
