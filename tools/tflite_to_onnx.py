@@ -10,7 +10,8 @@ a model that would compute something different.
 
 Layout: TFLite works in NHWC, ONNX (and OpenCV) in NCHW. The ONNX graph's input is
 NCHW float32 and every activation stays NCHW; weights are transposed once here.
-Weights stored as float16 (behind DEQUANTIZE operators) are widened to float32.
+Weights stored as float16 (behind DEQUANTIZE operators) are widened to float32, and
+sparse ones (behind DENSIFY operators) made dense.
 
 The graph avoids the two forms OpenCV 4.6 misreads: there is no Clip at all (ReLU6 is
 written as Relu(x) - Relu(x - 6)), and Resize gets empty roi and scales with a
