@@ -10,7 +10,8 @@ a model that would compute something different.
 
 Layout: TFLite works in NHWC, ONNX (and OpenCV) in NCHW. The ONNX graph's input is
 NCHW float32 and every activation stays NCHW; weights are transposed once here.
-Weights stored as float16 (behind DEQUANTIZE operators) are widened to float32.
+Weights stored as float16 (behind DEQUANTIZE operators) are widened to float32, and
+sparse ones (behind DENSIFY operators) made dense.
 
 The graph avoids the two forms OpenCV 4.6 misreads: there is no Clip at all (ReLU6 is
 written as Relu(x) - Relu(x - 6)), and Resize gets empty roi and scales with a
@@ -29,7 +30,7 @@ from onnx import TensorProto, helper, numpy_helper
 # BuiltinOperator codes used below.
 ADD, AVERAGE_POOL_2D, CONCATENATION, CONV_2D, DEPTHWISE_CONV_2D = 0, 1, 2, 3, 4
 DEQUANTIZE, LOGISTIC, MAX_POOL_2D, MUL, RELU, RELU6, RESHAPE, RESIZE_BILINEAR = 6, 14, 17, 18, 19, 21, 22, 23
-CUSTOM, PAD, HARD_SWISH = 32, 34, 117
+DEPTH_TO_SPACE, CUSTOM, PAD, HARD_SWISH, DENSIFY = 5, 32, 34, 117, 124
 # TensorType codes.
 FLOAT32, FLOAT16, INT32 = 0, 1, 2
 # ActivationFunctionType codes.
@@ -93,7 +94,7 @@ class TfliteModel:
         graph = subgraphs[0]
         self.tensors = [
             dict(shape=ints(t, 0), type=scalar(t, 1, N.Int8Flags), buffer=scalar(t, 2, N.Uint32Flags),
-                 name=string(t, 3) or f"tensor_{i}")
+                 name=string(t, 3) or f"tensor_{i}", sparsity=subtable(t, 6))
             for i, t in enumerate(tables(graph, 0))]
         self.inputs = ints(graph, 1)
         self.outputs = ints(graph, 2)
@@ -110,7 +111,75 @@ class TfliteModel:
         dtype = {FLOAT32: "<f4", FLOAT16: "<f2", INT32: "<i4"}.get(t["type"])
         if dtype is None:
             raise ConversionError(f"tensor {t['name']} has unsupported type {t['type']}")
-        return np.frombuffer(raw, dtype=dtype).reshape(t["shape"])
+        values = np.frombuffer(raw, dtype=dtype)
+        if t["sparsity"] is not None:
+            return self.densified(values, t["shape"], t["sparsity"])
+        return values.reshape(t["shape"])
+
+    @staticmethod
+    def densified(values, shape, sparsity):
+        """A sparse constant (TFLite's SparsityParameters) as a dense array of `shape`.
+
+        The stored values are the leaves of a walk over the traversed dimensions, dense
+        ones taken whole and CSR ones through their segments and indices; block
+        dimensions (after the first len(shape)) multiply into the dimension they block."""
+        order = ints(sparsity, 0)
+        block_map = ints(sparsity, 1)
+        levels = []
+        for meta in tables(sparsity, 2):
+            kind = scalar(meta, 0, N.Int8Flags)
+            if kind == 0:
+                levels.append(("dense", scalar(meta, 1, N.Int32Flags), None, None))
+                continue
+            vectors = []
+            for type_slot, value_slot in ((2, 3), (4, 5)):
+                flags = {1: N.Int32Flags, 2: N.Uint16Flags, 3: N.Uint8Flags}.get(scalar(meta, type_slot, N.Uint8Flags))
+                vector = subtable(meta, value_slot)
+                if flags is None or vector is None:
+                    raise ConversionError("a sparse dimension without its segments or indices")
+                o = slot(vector, 0)
+                vectors.append([int(v) for v in vector.GetVectorAsNumpy(flags, o)] if o else [])
+            levels.append(("sparse", 0, vectors[0], vectors[1]))
+        rank = len(shape)
+        if len(order) != len(levels) or sorted(order) != list(range(len(levels))):
+            raise ConversionError("sparse tensor with an unreadable traversal order")
+        # Size of each expanded dimension: blocked dimensions hold whole blocks.
+        block_size = {}
+        for k, dim in enumerate(block_map):
+            level = order.index(rank + k)
+            if levels[level][0] != "dense":
+                raise ConversionError("sparse block dimensions are not handled")
+            block_size[dim] = levels[level][1]
+        dense = np.zeros(shape, dtype=values.dtype)
+        leaf = 0
+        coords = [0] * len(levels)
+
+        def walk(level, position):
+            nonlocal leaf
+            if level == len(levels):
+                index = [0] * rank
+                for lv, expanded in enumerate(order):
+                    if expanded < rank:
+                        index[expanded] += coords[lv] * block_size.get(expanded, 1)
+                    else:
+                        index[block_map[expanded - rank]] += coords[lv]
+                dense[tuple(index)] = values[leaf]
+                leaf += 1
+                return
+            kind, size, segments, indices = levels[level]
+            if kind == "dense":
+                for i in range(size):
+                    coords[level] = i
+                    walk(level + 1, position * size + i)
+            else:
+                for j in range(segments[position], segments[position + 1]):
+                    coords[level] = indices[j]
+                    walk(level + 1, j)
+
+        walk(0, 0)
+        if leaf != values.size:
+            raise ConversionError(f"sparse tensor holds {values.size} values but its layout {leaf}")
+        return dense
 
 
 def same_padding(in_size, kernel, stride, dilation=1):
@@ -312,6 +381,17 @@ class Converter:
             raise ConversionError("RESHAPE to four dimensions is not handled")
         self.bind(op["outputs"][0], self.node("Reshape", [y, self.const(shape, name + "_shape")], name))
 
+    def convert_concatenation(self, op):
+        o = op["options"]
+        axis = scalar(o, 0, N.Int32Flags)
+        rank = len(self.m.tensors[op["outputs"][0]]["shape"])
+        axis %= rank
+        if rank == 4:
+            axis = [0, 2, 3, 1][axis]
+        name = self.m.tensors[op["outputs"][0]]["name"]
+        y = self.node("Concat", [self.value(i) for i in op["inputs"]], name, axis=axis)
+        self.bind(op["outputs"][0], self.activation(y, scalar(o, 1, N.Int8Flags), name))
+
     def convert_hard_swish(self, op):
         x = self.value(op["inputs"][0])
         name = self.m.tensors[op["outputs"][0]]["name"]
@@ -328,11 +408,21 @@ class Converter:
         for op in self.m.operators:
             code, custom = op["opcode"]
             out = op["outputs"][0]
-            if code == DEQUANTIZE:
-                array = self.m.constant(op["inputs"][0])
+            if code in (DEQUANTIZE, DENSIFY):
+                # Constants only: sparse weights (DENSIFY) are made dense here once.
+                array = self.constants.get(op["inputs"][0])
                 if array is None:
-                    raise ConversionError("DEQUANTIZE of a computed tensor is not handled")
-                self.constants[out] = array.astype(np.float32)
+                    array = self.m.constant(op["inputs"][0])
+                if array is None:
+                    raise ConversionError("DEQUANTIZE or DENSIFY of a computed tensor is not handled")
+                self.constants[out] = array.astype(np.float32) if code == DEQUANTIZE else array
+            elif code == CONCATENATION:
+                self.convert_concatenation(op)
+            elif code == DEPTH_TO_SPACE:
+                # TFLite's order within a block is ONNX's DCR.
+                block = scalar(op["options"], 0, N.Int32Flags)
+                self.bind(out, self.node("DepthToSpace", [self.value(op["inputs"][0])], self.m.tensors[out]["name"],
+                                         blocksize=block, mode="DCR"))
             elif code == CONV_2D:
                 self.convert_conv(op, depthwise=False)
             elif code == DEPTHWISE_CONV_2D:

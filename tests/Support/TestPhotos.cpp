@@ -15,6 +15,19 @@ QImage load(const QString &fileName)
     return QImage(path(fileName)).convertToFormat(QImage::Format_RGB32);
 }
 
+cv::Mat rgbOf(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    return cv::Mat(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()), size_t(rgb.bytesPerLine()))
+        .clone();
+}
+
+cv::Rect pixelsOf(const QRectF &f, const QSize &size)
+{
+    return cv::Rect(int(f.x() * size.width()), int(f.y() * size.height()), int(f.width() * size.width()),
+                    int(f.height() * size.height()));
+}
+
 double meanCoverage(const QImage &image, const QRectF &fractionBox)
 {
     const QRect box = QRectF(fractionBox.x() * image.width(), fractionBox.y() * image.height(),

@@ -57,6 +57,27 @@ std::variant<DnnNetworkPool::Lease, ErrorValue> DnnNetworkPool::take()
     }
 }
 
+std::variant<std::vector<cv::Mat>, ErrorValue> DnnNetworkPool::forward(const cv::Mat &blob,
+                                                                       const std::vector<cv::String> &outputNames)
+{
+    auto taken = take();
+    if (auto *error = std::get_if<ErrorValue>(&taken))
+        return *error;
+    auto &network = std::get<Lease>(taken);
+    std::vector<cv::Mat> outputs;
+    try {
+        network.net().setInput(blob);
+        network.net().forward(outputs, outputNames);
+    } catch (const cv::Exception &exception) {
+        return ErrorValue{ImageRequestHandler::errorDomain, ImageRequestHandler::inferenceFailed,
+                          QString::fromStdString(exception.what())};
+    }
+    // The outputs live in the network's memory, which its next user writes over.
+    for (auto &output : outputs)
+        output = output.clone();
+    return outputs;
+}
+
 void DnnNetworkPool::giveBack(std::unique_ptr<cv::dnn::Net> net)
 {
     std::lock_guard lock(m_mutex);

@@ -35,6 +35,9 @@ public:
     DnnNetworkPool(QString path, QString description);
 
     std::variant<Lease, ErrorValue> take();
+    // One inference on a network of the pool: copies of the outputs named, in that order,
+    // or the layer's error.
+    std::variant<std::vector<cv::Mat>, ErrorValue> forward(const cv::Mat &blob, const std::vector<cv::String> &outputNames);
     // Drops the idle networks, so the next call loads the model again.
     void releaseIdle();
 

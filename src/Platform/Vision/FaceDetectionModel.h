@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DnnNetworkPool.h"
+#include "AnchorDetectionModel.h"
 #include "Utils/ErrorValue.h"
 
 #include <QString>
@@ -35,5 +35,5 @@ public:
                                                       float leastScore = defaultLeastScore);
 
 private:
-    DnnNetworkPool m_networks;
+    AnchorDetectionModel m_model;
 };

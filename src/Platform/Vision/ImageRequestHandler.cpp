@@ -32,7 +32,8 @@ std::optional<ErrorValue> ImageRequestHandler::perform(const QList<PersonSegment
         if (request->outputPixelFormat() != PersonSegmentationRequest::oneComponent8)
             return ErrorValue{errorDomain, unsupportedPixelFormat,
                               QStringLiteral("Only one-component 8-bit masks can be made.")};
-        const PersonMaskBuilder builder(SelfieSegmentationModel::shared(), PersonDetector::shared());
+        const PersonMaskBuilder builder(SelfieSegmentationModel::shared(), PersonDetector::shared(),
+                                        PoseLandmarkModel::shared());
         auto outcome = builder.build(m_bitmap, m_orientation);
         if (auto *error = std::get_if<ErrorValue>(&outcome))
             return *error;

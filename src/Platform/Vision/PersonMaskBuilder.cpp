@@ -11,8 +11,7 @@ namespace {
 
 using Cue = PersonDetector::Detection::Cue;
 
-// The body detector looks at a smaller copy, where people a fifth of the photo's height
-// fill its window.
+// Blobs of the whole-photo mask are measured on a copy of this longer side.
 constexpr int detectionSide = 640;
 // Blobs of the whole-photo mask looked at closer: at most this many, the largest, and
 // only those under this share of the photo's height (larger ones the first look saw).
@@ -23,9 +22,8 @@ constexpr int smallestAnalysisSide = 512;
 constexpr double smallestPersonShare = 0.05;
 // The crop around a person: the person's box grown by this share on every side.
 constexpr double cropMargin = 0.15;
-// Acceptance: the crop's mask must cover this much of a body box, or of a face (and a
-// little of the body below it). Chosen on the quality photos of the tests.
-constexpr double bodyCoverage = 0.1;
+// Acceptance of a face: the crop's mask must cover this much of it, and a little of the
+// body below it. Chosen on the quality photos of the tests.
 constexpr double faceCoverage = 0.5;
 constexpr double faceBodyCoverage = 0.15;
 // A companion, a person-sized blob beside people the detectors found: at least this share
@@ -34,6 +32,15 @@ constexpr double faceBodyCoverage = 0.15;
 constexpr double companionShare = 0.25;
 constexpr double companionUpright = 1.5;
 constexpr double companionCoverage = 0.5;
+// A pose is a person when the pose landmark model is at least this sure of one in its
+// square and the crop's segmentation agrees this well with its mask. On the quality photos
+// people's poses gave agreements of 0.85 to 1.0 and presences down to 0.21 (drummers at
+// night); a pose on a motorcycle had a presence of 0.00, HOG boxes on a bird and a statue
+// agreements of 0.73 and 0.32.
+constexpr double leastPresence = 0.15;
+constexpr double leastAgreement = 0.8;
+// The square the pose landmark model looks at: the person's box widened by this.
+constexpr double lookRoom = 1.25;
 // Probabilities below the first count as background, above the second as person.
 constexpr double unsureBelow = 0.3;
 constexpr double sureAbove = 0.7;
@@ -102,6 +109,32 @@ double overlapShare(const cv::Rect &a, const cv::Rect &b)
     return smaller > 0 ? (a & b).area() / smaller : 0.0;
 }
 
+// The pose model's mask, made over `square` at the model's resolution, on a region inside
+// that square, in the region's pixels.
+cv::Mat poseMaskOver(const cv::Mat &poseMask, const cv::Rect &square, const cv::Rect &region)
+{
+    const double sx = double(poseMask.cols) / square.width, sy = double(poseMask.rows) / square.height;
+    const cv::Rect inPose(int((region.x - square.x) * sx), int((region.y - square.y) * sy),
+                          std::max(1, int(region.width * sx)), std::max(1, int(region.height * sy)));
+    cv::Mat pose;
+    cv::resize(poseMask(inPose & cv::Rect(0, 0, poseMask.cols, poseMask.rows)), pose, region.size(), 0, 0,
+               cv::INTER_LINEAR);
+    return pose;
+}
+
+// The mean of a crop's mask over the pixels the pose mask takes for the person; 0 when it
+// takes none inside the crop.
+double agreementOf(const cv::Mat &cropMask, const cv::Rect &crop, const cv::Mat &poseMask, const cv::Rect &square)
+{
+    const cv::Rect shared = crop & square;
+    if (shared.empty())
+        return 0.0;
+    const cv::Mat person = poseMaskOver(poseMask, square, shared) > 0.5;
+    if (cv::countNonZero(person) == 0)
+        return 0.0;
+    return cv::mean(cropMask(shared - crop.tl()), person)[0];
+}
+
 double meanInside(const cv::Mat &mask, const cv::Rect &box)
 {
     const cv::Rect inside = box & cv::Rect(0, 0, mask.cols, mask.rows);
@@ -141,8 +174,9 @@ void mergeWindowed(cv::Mat &merged, const cv::Mat &cropMask, const cv::Rect &cro
 
 }
 
-PersonMaskBuilder::PersonMaskBuilder(SelfieSegmentationModel &model, const PersonDetector &detector)
-    : m_model(model), m_detector(detector)
+PersonMaskBuilder::PersonMaskBuilder(SelfieSegmentationModel &model, const PersonDetector &detector,
+                                     PoseLandmarkModel &poseLandmarks)
+    : m_model(model), m_detector(detector), m_poseLandmarks(poseLandmarks)
 {
 }
 
@@ -239,37 +273,34 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         const cv::Mat upright = ImageOrientations::upright(*stored, orientation);
         const cv::Rect frame(0, 0, upright.cols, upright.rows);
 
-        cv::Mat gray;
-        cv::cvtColor(upright, gray, cv::COLOR_RGB2GRAY);
-        const double detectionScale = std::min(1.0, double(detectionSide) / std::max(gray.cols, gray.rows));
-        cv::Mat detection = gray;
-        if (detectionScale < 1.0)
-            cv::resize(gray, detection, cv::Size(), detectionScale, detectionScale, cv::INTER_AREA);
-        const cv::Rect detectionFrame(0, 0, detection.cols, detection.rows);
-        const int smallestPerson = int(smallestPersonShare * detection.rows);
+        const double detectionScale = std::min(1.0, double(detectionSide) / std::max(upright.cols, upright.rows));
+        const cv::Size detection(int(std::lround(upright.cols * detectionScale)),
+                                 int(std::lround(upright.rows * detectionScale)));
+        const int smallestPerson = int(smallestPersonShare * detection.height);
 
         // Three looks at the whole photo, one after the other (each spreads over the cores
         // on its own; side by side they were slower): the segmentation at the model's
         // input, whose blobs point the detectors at people too small for them in the whole
-        // picture; the body detector; and the face model.
+        // picture; the face model; and the pose model.
         const auto wholeOutcome = segmentCrop(upright, frame);
         if (auto *error = std::get_if<ErrorValue>(&wholeOutcome))
             return *error;
-        std::vector<PersonDetector::Detection> found = m_detector.bodies(detection, detectionFrame, 1.0);
-        const auto faceOutcome = m_detector.modelFaces(upright, frame);
-        if (auto *error = std::get_if<ErrorValue>(&faceOutcome))
-            return *error;
-        // Detections are kept in the detection image's pixels.
-        for (auto face : std::get<std::vector<PersonDetector::Detection>>(faceOutcome)) {
-            face.box = scaled(face.box, detectionScale);
-            found.push_back(face);
+        // Detections are kept in the pixels of a copy whose longer side is detectionSide.
+        std::vector<PersonDetector::Detection> found;
+        for (const auto &outcome : {m_detector.modelFaces(upright, frame), m_detector.modelPoses(upright, frame)}) {
+            if (auto *error = std::get_if<ErrorValue>(&outcome))
+                return *error;
+            for (auto detected : std::get<std::vector<PersonDetector::Detection>>(outcome)) {
+                detected.box = scaled(detected.box, detectionScale);
+                found.push_back(detected);
+            }
         }
 
         // People the whole-photo pass saw but the detectors, at this scale, did not: each
-        // blob of a person's size is looked at again closer, by both detectors.
+        // blob of a person's size is looked at again closer, by the face and pose models.
         cv::Mat blobs;
         cv::Mat wholeSmall;
-        cv::resize(std::get<cv::Mat>(wholeOutcome), wholeSmall, detection.size(), 0, 0, cv::INTER_AREA);
+        cv::resize(std::get<cv::Mat>(wholeOutcome), wholeSmall, detection, 0, 0, cv::INTER_AREA);
         cv::Mat labels, stats, centroids;
         cv::compare(wholeSmall, 0.5, blobs, cv::CMP_GT);
         const int count = cv::connectedComponentsWithStats(blobs, labels, stats, centroids, 8);
@@ -278,30 +309,29 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             const cv::Rect blob(stats.at<int>(k, cv::CC_STAT_LEFT), stats.at<int>(k, cv::CC_STAT_TOP),
                                 stats.at<int>(k, cv::CC_STAT_WIDTH), stats.at<int>(k, cv::CC_STAT_HEIGHT));
             wholeBlobs.push_back(scaled(blob, 1.0 / detectionScale) & frame);
-            if (blob.height >= smallestPerson && blob.height <= detection.rows * closerLookLargest)
+            if (blob.height >= smallestPerson && blob.height <= detection.height * closerLookLargest)
                 closer.push_back(blob);
         }
         std::sort(closer.begin(), closer.end(), [](const cv::Rect &a, const cv::Rect &b) { return a.area() > b.area(); });
         closer.resize(std::min(closer.size(), size_t(closerLooks)));
-        std::vector<std::vector<PersonDetector::Detection>> nearBodies(closer.size());
-        std::vector<std::variant<std::vector<PersonDetector::Detection>, ErrorValue>> nearFaces(closer.size());
+        using Looked = std::variant<std::vector<PersonDetector::Detection>, ErrorValue>;
+        std::vector<Looked> nearFaces(closer.size()), nearPoses(closer.size());
         cv::parallel_for_(cv::Range(0, int(closer.size())), [&](const cv::Range &range) {
             for (int k = range.start; k < range.end; ++k) {
                 const cv::Rect &blob = closer[size_t(k)];
-                // The body detector's window holds a person about 100 pixels tall.
-                const double zoom = std::clamp(100.0 / blob.height, 1.0, 4.0);
-                if (blob.height <= detection.rows / 3)
-                    nearBodies[size_t(k)] = m_detector.bodies(detection, grown(blob, 0.6), zoom);
                 nearFaces[size_t(k)] = m_detector.modelFaces(upright, scaled(grown(blob, 0.1), 1.0 / detectionScale) & frame);
+                // The pose model wants the whole body with room around it.
+                nearPoses[size_t(k)] = m_detector.modelPoses(upright, scaled(grown(blob, 0.3), 1.0 / detectionScale) & frame);
             }
         });
         for (size_t k = 0; k < closer.size(); ++k) {
-            found.insert(found.end(), nearBodies[k].begin(), nearBodies[k].end());
-            if (auto *error = std::get_if<ErrorValue>(&nearFaces[k]))
-                return *error;
-            for (auto face : std::get<std::vector<PersonDetector::Detection>>(nearFaces[k])) {
-                face.box = scaled(face.box, detectionScale);
-                found.push_back(face);
+            for (const Looked *outcome : {&nearFaces[k], &nearPoses[k]}) {
+                if (auto *error = std::get_if<ErrorValue>(outcome))
+                    return *error;
+                for (auto detected : std::get<std::vector<PersonDetector::Detection>>(*outcome)) {
+                    detected.box = scaled(detected.box, detectionScale);
+                    found.push_back(detected);
+                }
             }
         }
 
@@ -310,8 +340,12 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         std::vector<cv::Rect> faceBoxes;
         for (const auto &detected : found) {
             const cv::Rect box = scaled(detected.box, 1.0 / detectionScale);
-            Person person{detected.cue == Cue::face ? bodyBelowFace(box) & frame : box & frame, detected.cue,
-                          detected.score};
+            const cv::Rect around = detected.cue == Cue::face ? bodyBelowFace(box) : box;
+            Person person;
+            person.box = around & frame;
+            person.cue = detected.cue;
+            person.score = detected.score;
+            person.square = around;
             if (detected.cue == Cue::face)
                 faceBoxes.push_back(box);
             if (person.box.height < smallestPersonShare * upright.rows / (detected.cue == Cue::face ? 2 : 1))
@@ -320,6 +354,7 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             for (auto &other : candidates) {
                 if (other.cue == person.cue && overlapShare(other.box, person.box) > 0.6) {
                     other.box |= person.box;
+                    other.square |= person.square;
                     other.score = std::max(other.score, person.score);
                     merged = true;
                     break;
@@ -327,6 +362,31 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             }
             if (!merged)
                 candidates.push_back(person);
+        }
+        // A pose whose square holds a face found is that person's whole body: the face's
+        // crop is widened to it, and the face's rule decides. (This keeps more of seated
+        // bodies, and also more of the dark stage beside them.)
+        std::vector<cv::Rect> bodies(candidates.size());
+        std::vector<bool> dropped(candidates.size(), false);
+        for (size_t p = 0; p < candidates.size(); ++p) {
+            if (candidates[p].cue != Cue::pose)
+                continue;
+            for (size_t f = 0; f < candidates.size(); ++f) {
+                const bool holds = candidates[f].cue == Cue::face
+                    && std::any_of(faceBoxes.begin(), faceBoxes.end(), [&](const cv::Rect &face) {
+                           return (face & candidates[f].box) == face && (face & candidates[p].square) == face;
+                       });
+                if (holds) {
+                    bodies[f] |= candidates[p].box;
+                    dropped[p] = true;
+                }
+            }
+        }
+        for (size_t k = candidates.size(); k-- > 0;) {
+            if (dropped[k]) {
+                candidates.erase(candidates.begin() + std::ptrdiff_t(k));
+                bodies.erase(bodies.begin() + std::ptrdiff_t(k));
+            }
         }
 
         cv::Mat mask(upright.size(), CV_32F, cv::Scalar(0));
@@ -336,8 +396,9 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         // build: an arm held out or a leg kicking reaches further, and the whole-photo
         // pass has usually seen it.
         std::vector<cv::Rect> reaches, crops;
-        for (const auto &candidate : candidates) {
-            cv::Rect reach = candidate.box;
+        for (size_t k = 0; k < candidates.size(); ++k) {
+            const Person &candidate = candidates[k];
+            cv::Rect reach = candidate.box | bodies[k];
             for (const auto &blob : wholeBlobs)
                 if (overlapShare(blob, candidate.box) > 0.3 && blob.area() < 4 * candidate.box.area())
                     reach |= blob;
@@ -356,6 +417,21 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
         }
         auto segmentations = segmentCrops(upright, {distinct.begin() + 1, distinct.end()});
         segmentations.insert(segmentations.begin(), wholeOutcome);
+        // A face is judged by the segmentation of its crop; a pose by the pose landmark
+        // model's look at a square around it, with the room around the body it was
+        // trained with.
+        std::vector<std::variant<PoseLandmarkModel::Look, ErrorValue>> looks(candidates.size());
+        for (auto &candidate : candidates) {
+            const cv::Point centre = (candidate.square.tl() + candidate.square.br()) / 2;
+            const int side = int(std::max(candidate.square.width, candidate.square.height) * lookRoom);
+            candidate.square = candidate.cue == Cue::face ? cv::Rect()
+                                                          : cv::Rect(centre.x - side / 2, centre.y - side / 2, side, side);
+        }
+        cv::parallel_for_(cv::Range(0, int(candidates.size())), [&](const cv::Range &range) {
+            for (int k = range.start; k < range.end; ++k)
+                if (!candidates[size_t(k)].square.empty())
+                    looks[size_t(k)] = m_poseLandmarks.look(upright, candidates[size_t(k)].square);
+        });
         for (size_t k = 0; k < candidates.size(); ++k) {
             auto &candidate = candidates[k];
             const cv::Rect &crop = crops[k];
@@ -365,7 +441,17 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
                 return *error;
             const cv::Mat &cropMask = std::get<cv::Mat>(outcome);
             candidate.coverage = meanInside(cropMask, candidate.box - crop.tl());
-            bool accepted = candidate.coverage >= bodyCoverage;
+            if (auto *error = std::get_if<ErrorValue>(&looks[k]))
+                return *error;
+            const auto &look = std::get<PoseLandmarkModel::Look>(looks[k]);
+            if (!candidate.square.empty()) {
+                candidate.presence = look.presence;
+                candidate.agreement = agreementOf(cropMask, crop, look.mask, candidate.square);
+            }
+            // A pose is a person when the pose landmark model sees one in its square and
+            // the crop's segmentation agrees with where it sees them; a face when the
+            // segmentation holds the face and some of the body below it.
+            bool accepted = candidate.presence >= leastPresence && candidate.agreement >= leastAgreement;
             if (candidate.cue == Cue::face) {
                 for (const auto &face : faceBoxes)
                     if ((face & candidate.box) == face)
@@ -378,6 +464,11 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
             people.push_back(candidate);
             acceptedReaches.push_back(reach);
             mergeWindowed(mask, cropMask, crop, reach);
+            // The pose model's own mask holds the whole body where the segmentation,
+            // trained on people up close, leaves a dark dress or a far body faint.
+            const cv::Rect seen = candidate.square & frame;
+            if (!seen.empty())
+                mergeWindowed(mask, poseMaskOver(look.mask, candidate.square, seen), seen, reach & seen);
         }
 
         // Where the detectors found someone, a blob of the whole-photo pass standing like
@@ -404,7 +495,9 @@ std::variant<std::optional<QImage>, ErrorValue> PersonMaskBuilder::build(const Q
                 return *error;
             const cv::Mat &cropMask = std::get<cv::Mat>(companionMasks[k]);
             const cv::Rect &crop = companionCrops[k];
-            Person companion{companions[k], Cue::body, 0.0, meanInside(cropMask, companions[k] - crop.tl())};
+            Person companion;
+            companion.box = companions[k];
+            companion.coverage = meanInside(cropMask, companions[k] - crop.tl());
             if (companion.coverage < companionCoverage)
                 continue;
             people.push_back(companion);

@@ -2,6 +2,7 @@
 
 #include "ImageOrientation.h"
 #include "PersonDetector.h"
+#include "PoseLandmarkModel.h"
 #include "SelfieSegmentationModel.h"
 #include "Utils/ErrorValue.h"
 
@@ -29,6 +30,15 @@ public:
         // for people found by their face.
         double coverage = 0;
         double faceCoverage = 0;
+        // For a pose, the pose landmark model's look at a square around the person: how
+        // sure it is that a person is there, and how well the crop's segmentation agrees
+        // with its own mask of them (the mean probability of the crop's mask where the
+        // pose mask says "person").
+        double presence = 0;
+        double agreement = 0;
+        // The square looked at, in the analysis image's pixels (it may reach past their
+        // edges); empty for a face.
+        cv::Rect square;
     };
     // What a build saw, for measuring the detectors.
     struct Findings
@@ -41,7 +51,7 @@ public:
     // The longest side of the image analysed and of the mask before refinement.
     static constexpr int analysisSide = 1024;
 
-    PersonMaskBuilder(SelfieSegmentationModel &model, const PersonDetector &detector);
+    PersonMaskBuilder(SelfieSegmentationModel &model, const PersonDetector &detector, PoseLandmarkModel &poseLandmarks);
 
     // A Grayscale8 mask of the bitmap's own size, in its stored orientation; nothing when
     // no person is found; or the layer's error.
@@ -60,4 +70,5 @@ private:
 
     SelfieSegmentationModel &m_model;
     const PersonDetector &m_detector;
+    PoseLandmarkModel &m_poseLandmarks;
 };

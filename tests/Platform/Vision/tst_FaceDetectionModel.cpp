@@ -7,13 +7,6 @@
 
 namespace {
 
-cv::Mat rgbOf(const QImage &image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    return cv::Mat(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()), size_t(rgb.bytesPerLine()))
-        .clone();
-}
-
 // Share of the smaller box that the two boxes have in common.
 double overlap(const cv::Rect &a, const cv::Rect &b)
 {
@@ -50,11 +43,8 @@ private slots:
         QFETCH(QRectF, face);
         const QImage image = TestPhotos::load(photo);
         QVERIFY2(!image.isNull(), qPrintable(TestPhotos::path(photo) + " is missing"));
-        auto pixels = [&](const QRectF &f) {
-            return cv::Rect(int(f.x() * image.width()), int(f.y() * image.height()), int(f.width() * image.width()),
-                            int(f.height() * image.height()));
-        };
-        const auto outcome = FaceDetectionModel::shared().faces(rgbOf(image), pixels(region));
+        auto pixels = [&](const QRectF &f) { return TestPhotos::pixelsOf(f, image.size()); };
+        const auto outcome = FaceDetectionModel::shared().faces(TestPhotos::rgbOf(image), pixels(region));
         QVERIFY(std::holds_alternative<std::vector<FaceDetectionModel::Face>>(outcome));
         const auto &faces = std::get<std::vector<FaceDetectionModel::Face>>(outcome);
         if (face.isNull()) {

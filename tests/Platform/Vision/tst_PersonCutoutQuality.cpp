@@ -105,6 +105,28 @@ private slots:
         QTest::newRow("man bent over a camera, side on") << "camera.png" << 0
                                                    << Boxes{{0.33, 0.14, 0.17, 0.20}, {0.05, 0.45, 0.30, 0.30}}
                                                    << Boxes{{0.70, 0.0, 0.30, 0.25}, {0.65, 0.65, 0.35, 0.35}};
+        // Photos the rules were not first chosen on (gcompris-qt-data, tuxpaint-stamps-default).
+        QTest::newRow("man seated, full length, side on") << "australia.png" << 0
+            << Boxes{{0.25, 0.25, 0.22, 0.20}, {0.38, 0.06, 0.15, 0.10}} << Boxes{{0.0, 0.0, 0.15, 0.12}};
+        QTest::newRow("four musicians seated on a dark stage") << "ireland.png" << 0
+            << Boxes{{0.06, 0.33, 0.10, 0.22}, {0.36, 0.35, 0.09, 0.25}, {0.63, 0.38, 0.09, 0.22}}
+            << Boxes{{0.2, 0.0, 0.6, 0.2}};
+        QTest::newRow("group of eight on a stage") << "italy.png" << 0
+            << Boxes{{0.28, 0.40, 0.10, 0.25}, {0.55, 0.45, 0.10, 0.30}, {0.40, 0.62, 0.10, 0.20}}
+            << Boxes{{0.1, 0.0, 0.8, 0.2}};
+        QTest::newRow("drummers at night, audience from behind") << "japan.png" << 0
+            << Boxes{{0.645, 0.55, 0.04, 0.10}}
+            << Boxes{{0.3, 0.0, 0.4, 0.2}};
+        QTest::newRow("mariachi band close up") << "mexico.png" << 0
+            << Boxes{{0.38, 0.22, 0.10, 0.25}, {0.82, 0.35, 0.12, 0.25}, {0.70, 0.40, 0.08, 0.20}, {0.62, 0.45, 0.06, 0.15},
+                     {0.13, 0.15, 0.06, 0.10}}
+            << Boxes{{0.50, 0.28, 0.08, 0.08}};
+        QTest::newRow("fireman walking, face hidden, side on") << "fireman_walking.png" << 0
+            << Boxes{{0.46, 0.38, 0.08, 0.22}} << Boxes{{0.0, 0.35, 0.2, 0.3}};
+        QTest::newRow("fireman walking away, side on") << "fireman_side.png" << 0
+            << Boxes{{0.44, 0.42, 0.06, 0.20}, {0.45, 0.68, 0.06, 0.18}} << Boxes{{0.65, 0.45, 0.3, 0.2}};
+        QTest::newRow("astronaut on a spacewalk, lying") << "spacewalk.png" << 0
+            << Boxes{{0.48, 0.45, 0.10, 0.15}, {0.36, 0.72, 0.10, 0.12}} << Boxes{{0.0, 0.55, 0.2, 0.25}};
     }
     void keepsPeopleAndClearsTheRest()
     {
@@ -139,7 +161,14 @@ private slots:
     {
         QTest::addColumn<QString>("photo");
         for (const char *name : {"chelsea.png", "coffee.png", "coins.png", "rocket.jpg", "motorcycle_left.png",
-                                 "squirrel_cls.jpg", "fruits.jpg", "baboon.jpg", "building.jpg", "tree.png"})
+                                 "squirrel_cls.jpg", "fruits.jpg", "baboon.jpg", "building.jpg", "tree.png",
+                                 // instruments, animals, statues and landscapes (gcompris-qt-data, tuxpaint-stamps-default)
+                                 "africa.png", "america.png", "middleeast.png", "bison.png", "chameleon.png",
+                                 "crocodile.png", "dragon.png", "giraffe.png", "hedgehog.png", "jaguar.png",
+                                 "kangaroo.png", "koala.png", "lemur.png", "moose.png", "narwhal.png", "panda.png",
+                                 "polar_bear.png", "scarlet_macaw.png", "tamarin.png", "statueofLiberty.png",
+                                 "christTheRedeemer.png",
+                                 "mountRushmore.png", "inukshuk.png", "pontduGard.png", "canyondeChelly.png"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void findsNoPersonWhereThereIsNone()
@@ -153,8 +182,8 @@ private slots:
         QVERIFY2(!mask, "a person was found");
     }
 
-    // People the detectors miss today, with the people found beside them; kept here so
-    // that the day they are found shows.
+    // People the detectors miss today, most beside people found (a photo where nobody is
+    // found counts each as none kept); kept here so that the day they are found shows.
     void knownMisses_data()
     {
         QTest::addColumn<QString>("photo");
@@ -162,6 +191,14 @@ private slots:
         QTest::newRow("street, four small people missed") << "vtest_60.png"
             << Boxes{{0.595, 0.53, 0.05, 0.19}, {0.745, 0.35, 0.03, 0.15}, {0.875, 0.37, 0.03, 0.14},
                      {0.245, 0.25, 0.025, 0.12}};
+        QTest::newRow("fiddler, head bowed, at the stage's edge") << "ireland.png" << Boxes{{0.87, 0.38, 0.07, 0.22}};
+        QTest::newRow("women at the group's edges, one cut by the frame") << "italy.png"
+            << Boxes{{0.005, 0.35, 0.04, 0.20}, {0.83, 0.45, 0.12, 0.20}};
+        QTest::newRow("drummer standing in the dark, audience from behind") << "japan.png"
+            << Boxes{{0.295, 0.50, 0.03, 0.15}, {0.47, 0.80, 0.08, 0.20}};
+        QTest::newRow("seated orchestra of small players") << "orchestra.png"
+            << Boxes{{0.46, 0.50, 0.04, 0.20}, {0.21, 0.45, 0.04, 0.10}, {0.86, 0.20, 0.03, 0.10}};
+        QTest::newRow("fireman's legs, faint") << "fireman_walking.png" << Boxes{{0.45, 0.70, 0.10, 0.12}};
     }
     void knownMisses()
     {
@@ -170,13 +207,32 @@ private slots:
         const QImage bitmap = TestPhotos::load(photo);
         QVERIFY(!bitmap.isNull());
         const auto mask = personMask(ImageRequestHandler(bitmap));
-        QVERIFY(mask);
         for (const QRectF &box : missed) {
-            const double kept = TestPhotos::meanCoverage(*mask, box);
+            const double kept = mask ? TestPhotos::meanCoverage(*mask, box) : 0.0;
             qInfo("missed person box %.3f,%.3f %.3fx%.3f: alpha %.2f", box.x(), box.y(), box.width(), box.height(), kept);
             QEXPECT_FAIL("", "the face and body detectors miss this person", Continue);
             QVERIFY(kept >= 0.8);
         }
+    }
+
+    // Apes, a doll and a statue in full view, which the pose and segmentation models all
+    // take for people; kept here so that the day they are told apart shows.
+    void knownFalsePeople_data()
+    {
+        QTest::addColumn<QString>("photo");
+        for (const char *name : {"chimp.png", "gorilla.png", "rag_doll.png", "cabrillo.png"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void knownFalsePeople()
+    {
+        QFETCH(QString, photo);
+        const QImage bitmap = TestPhotos::load(photo);
+        QVERIFY(!bitmap.isNull());
+        const auto mask = personMask(ImageRequestHandler(bitmap));
+        if (mask)
+            TestPhotos::writeOverCheckerboard(bitmap, *mask, photo);
+        QEXPECT_FAIL("", "the pose, face and segmentation models take this for a person", Continue);
+        QVERIFY(!mask);
     }
 
     // A JPEG stored on its side with an EXIF tag saying so is analysed upright: the

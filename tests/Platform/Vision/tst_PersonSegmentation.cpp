@@ -158,6 +158,7 @@ private slots:
         QVERIFY(text.contains("Apache License"));
         QVERIFY(text.contains("@mediapipe/selfie_segmentation"));
         QVERIFY(text.contains("@mediapipe/face_detection"));
+        QVERIFY(text.contains("@mediapipe/pose"));
     }
 
     // A photo smaller than the model's input is enlarged for the analysis, not refused,
