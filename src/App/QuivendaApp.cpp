@@ -38,6 +38,12 @@ void onQuitSignal(int)
 QuivendaApp::QuivendaApp(LaunchOptions options, QObject *parent)
     : QObject(parent), m_options(std::move(options))
 {
+    // Before anything reads or writes the data folder (the advertising manager's start
+    // reads the store): an app that finds the folder in use leaves it alone.
+    m_isDataFolderInUse = DataFolderLock::claim(KeyValueStore::standardFolder(), m_dataFolderLock)
+        == DataFolderLock::Outcome::heldElsewhere;
+    if (m_isDataFolderInUse)
+        return;
     // The advertising manager's shared instance starts here, before any window exists.
     // Its start returns at once; ads load in the background and the tracking prompt
     // comes 1.2 s later.
@@ -95,10 +101,8 @@ bool QuivendaApp::showWindow()
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     ScreenRenderOptions::setOutputDirectory(m_options.renderDirectory);
 
-    // Before anything reads or writes the data folder.
-    const QString dataFolder = KeyValueStore::standardFolder();
-    if (DataFolderLock::claim(dataFolder, m_dataFolderLock) == DataFolderLock::Outcome::heldElsewhere)
-        return showDataFolderInUse(dataFolder);
+    if (m_isDataFolderInUse)
+        return showDataFolderInUse(KeyValueStore::standardFolder());
 
     const QString root = m_options.renderDirectory.isEmpty()
         ? QStringLiteral("qrc:/Quivenda/App/AppWindow.qml")

@@ -54,6 +54,7 @@ private:
 
     LaunchOptions m_options;
     std::unique_ptr<DataFolderLock> m_dataFolderLock;
+    bool m_isDataFolderInUse = false;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     int m_exitCode = 0;
     bool m_hasQuitSignalHandlers = false;
