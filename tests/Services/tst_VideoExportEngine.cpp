@@ -145,6 +145,12 @@ private slots:
                                           "[1:a]asetpts='if(gte(T,1),PTS+2/TB,PTS)'[a]", "-map", "0:v", "-map", "[a]",
                                           "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "pcm_s16le",
                                           QDir(clips).filePath("skipping.mkv")}));
+        // 14 s of picture whose sound plays 0-1 s, then leaps 30 s ahead (a damaged time stamp).
+        QVERIFY(MediaFixtures::runFfmpeg({"-f", "lavfi", "-i", "color=c=red:s=320x240:r=30:d=14", "-f", "lavfi", "-i",
+                                          "sine=frequency=440:sample_rate=48000:duration=2", "-filter_complex",
+                                          "[1:a]asetpts='if(gte(T,1),PTS+30/TB,PTS)'[a]", "-map", "0:v", "-map", "[a]",
+                                          "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "pcm_s16le",
+                                          QDir(clips).filePath("leaping.mkv")}));
         SampleMedia::setFolder(clips);
 
         // Exports go to the temporary folder: point it at ours so the runs leave nothing behind.
@@ -269,6 +275,19 @@ private slots:
         const QString path = result.value().toLocalFile();
         const double quiet = MovieInspector::audioLevel(path, silent.x(), silent.y());
         const double loud = MovieInspector::audioLevel(path, sounding.x(), sounding.y());
+        QVERIFY2(quiet < 0.005 && loud > 0.05, qPrintable(QStringLiteral("levels %1 and %2").arg(quiet).arg(loud)));
+    }
+
+    // A leap in the time stamps is played as ten seconds of silence at most, and the sound then
+    // goes on; it once came back for one frame every ten seconds until the leap was used up.
+    void aLeapInTheSoundIsCutShort()
+    {
+        VideoExportEngine engine;
+        const Result<QUrl> result = run(engine, project({{"leaping.mkv", 0, 14}}));
+        QVERIFY2(result.hasValue(), qPrintable(result.hasValue() ? QString() : result.error().message));
+        const QString path = result.value().toLocalFile();
+        const double quiet = MovieInspector::audioLevel(path, 1.2, 10.8);
+        const double loud = MovieInspector::audioLevel(path, 11.2, 11.8);
         QVERIFY2(quiet < 0.005 && loud > 0.05, qPrintable(QStringLiteral("levels %1 and %2").arg(quiet).arg(loud)));
     }
 

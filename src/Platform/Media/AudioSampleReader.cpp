@@ -37,9 +37,9 @@ bool AudioSampleReader::ensureResampler(const AVFrame *frame)
     return bool(m_resampler);
 }
 
-int64_t AudioSampleReader::offsetOf(const AVFrame *frame) const
+int64_t AudioSampleReader::offsetOf(const AVFrame *frame)
 {
-    const int64_t wanted = std::llround(m_decoder->secondsOf(frame) * m_sampleRate);
+    const int64_t wanted = std::llround(m_decoder->secondsOf(frame) * m_sampleRate) - m_skippedJump;
     const int64_t next = m_position + swr_get_delay(m_resampler.get(), m_sampleRate);
     const int64_t offset = wanted - next;
     if (std::abs(offset) <= std::llround(placementTolerance * m_sampleRate))
@@ -49,6 +49,9 @@ int64_t AudioSampleReader::offsetOf(const AVFrame *frame) const
     int64_t room = std::llround(longestGap * m_sampleRate);
     if (m_declaredEnd > 0)
         room = std::min(room, std::max<int64_t>(0, m_declaredEnd - next));
+    // What the gap can't hold is left out for good, so the frames after it follow on.
+    if (offset > room)
+        m_skippedJump += offset - room;
     return std::min(offset, room);
 }
 

@@ -28,7 +28,7 @@ private:
     bool ensureResampler(const AVFrame *frame);
     // How many samples of silence go before `frame` so it starts at its own time; negative
     // when it starts before the samples so far end, by that many.
-    int64_t offsetOf(const AVFrame *frame) const;
+    int64_t offsetOf(const AVFrame *frame);
 
     std::unique_ptr<StreamDecoder> m_decoder;
     ResampleContextPtr m_resampler;
@@ -40,6 +40,8 @@ private:
     int64_t m_position = 0;
     // The track's end as the file declares it, in samples; 0 when unknown.
     int64_t m_declaredEnd = 0;
+    // Time stamp jumps left out because no gap may hold them, in samples.
+    int64_t m_skippedJump = 0;
     int m_sampleRate = 0;
     bool m_exhausted = false;
 };

@@ -76,8 +76,10 @@ bool AudioSegmentReader::fill(int wanted)
                     silentPlanes[c] = silence[c].data();
                 av_audio_fifo_write(m_fifo.get(), silentPlanes.data(), gap);
             }
-            // Still before the segment's start, the frame is only to be skipped, from its own time.
-            m_fifoEndPosition = framePosition <= m_startPosition ? framePosition : from + gap;
+            // The sound goes on from the frame's own time: still before the segment's start, the
+            // frame is only to be skipped; after a gap cut short (a damaged time stamp), the
+            // rest of the jump is left out rather than played as silence frame after frame.
+            m_fifoEndPosition = framePosition;
         } else if (isPlaced && offset < 0) {
             overlap = -offset;
         }
