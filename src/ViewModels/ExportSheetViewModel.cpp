@@ -16,16 +16,16 @@ QCoro::Task<> ExportSheetViewModel::runExport(VideoExportEngine *engine, Project
     const QPointer<VideoExportEngine> exportEngine(engine);
     // Not a temporary inside the co_await: g++ 12 would destroy the argument twice.
     QCoro::Task<Result<QUrl>> exporting = engine->exportProject(std::move(project), resolution);
+    // The task runs until it first waits, so an export refused at once (for want of clips)
+    // has not started here, and leaves an older engine text standing.
+    const bool hasStarted = engine->isExporting();
     const Result<QUrl> result = co_await exporting;
     // A failed export leaves the sheet open and says why: with the engine's text where the
-    // engine set one during this export (a refusal for want of clips never starts it, and
-    // leaves an older text standing), else with the error's own.
+    // engine set one during this export, else with the error's own.
     if (!result.hasValue()) {
-        const ErrorValue &error = result.error();
-        const bool isRefusedAtOnce = error.domain == VideoExportEngine::errorDomain && error.code == 400;
         const std::optional<QString> engineText = exportEngine ? exportEngine->errorMessage() : std::nullopt;
         if (sheet)
-            sheet->setFailureText(engineText && !isRefusedAtOnce ? *engineText : error.message);
+            sheet->setFailureText(engineText && hasStarted ? *engineText : result.error().message);
         co_return;
     }
     if (sheet)
