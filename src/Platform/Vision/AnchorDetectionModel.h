@@ -48,7 +48,6 @@ public:
     std::variant<std::vector<Detection>, ErrorValue> detect(const cv::Mat &rgb, const cv::Rect &region,
                                                             float leastScore);
 
-    const Layout &layout() const { return m_layout; }
 
 private:
     DnnNetworkPool m_networks;

@@ -43,7 +43,7 @@ PoseDetectionModel::people(const cv::Mat &rgb, const cv::Rect &region, float lea
         // middle and a point on the upper body's circle.
         const cv::Point2f hips = detection.keypoints[0];
         const cv::Point2f rim = detection.keypoints[1];
-        found.push_back({detection.box, detection.score, hips, float(std::hypot(rim.x - hips.x, rim.y - hips.y))});
+        found.push_back({detection.score, hips, float(std::hypot(rim.x - hips.x, rim.y - hips.y))});
     }
     return found;
 }

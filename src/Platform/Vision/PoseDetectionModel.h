@@ -16,8 +16,6 @@ class PoseDetectionModel
 public:
     struct Person
     {
-        // The head's box, as the model gives it.
-        cv::Rect head;
         float score = 0;
         // The point between the hips, and the radius around it of a circle holding the
         // whole body.

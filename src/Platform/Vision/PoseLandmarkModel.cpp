@@ -43,7 +43,7 @@ std::variant<PoseLandmarkModel::Look, ErrorValue> PoseLandmarkModel::look(const 
     const double scaleY = double(inputSide) / square.height;
     const cv::Matx23d toInput(scale, 0, -square.x * scale, 0, scaleY, -square.y * scaleY);
     cv::Mat input;
-    cv::warpAffine(rgb, input, toInput, cv::Size(inputSide, inputSide), scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR,
+    cv::warpAffine(rgb, input, toInput, cv::Size(inputSide, inputSide), cv::INTER_LINEAR,
                    cv::BORDER_CONSTANT, cv::Scalar::all(0));
 
     // RGB in [0, 1], NCHW.

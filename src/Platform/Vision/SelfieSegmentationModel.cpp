@@ -108,20 +108,13 @@ std::variant<cv::Mat, ErrorValue> SelfieSegmentationModel::probabilities(const c
 {
     if (rgb.empty() || rgb.type() != CV_8UC3 || rgb.cols != inputSide || rgb.rows != inputSide)
         return visionError(ImageRequestHandler::invalidImage, QStringLiteral("The image could not be read."));
-    auto taken = m_networks.take();
-    if (auto *error = std::get_if<ErrorValue>(&taken))
+    // The model takes RGB in [0, 1], NCHW, and gives a person probability per pixel.
+    auto outcome = m_networks.forward(cv::dnn::blobFromImage(rgb, 1.0 / 255.0), {"mask"});
+    if (auto *error = std::get_if<ErrorValue>(&outcome))
         return *error;
-    auto &network = std::get<DnnNetworkPool::Lease>(taken);
-
-    try {
-        // The model takes RGB in [0, 1], NCHW, and gives a person probability per pixel.
-        network.net().setInput(cv::dnn::blobFromImage(rgb, 1.0 / 255.0));
-        const cv::Mat output = network.net().forward();
-        if (output.total() != size_t(inputSide) * inputSide)
-            return visionError(ImageRequestHandler::inferenceFailed,
-                               QStringLiteral("The person segmentation model gave an output of an unexpected size."));
-        return cv::Mat(inputSide, inputSide, CV_32F, const_cast<float *>(output.ptr<float>())).clone();
-    } catch (const cv::Exception &error) {
-        return visionError(ImageRequestHandler::inferenceFailed, QString::fromStdString(error.what()));
-    }
+    const cv::Mat &output = std::get<std::vector<cv::Mat>>(outcome).front();
+    if (output.total() != size_t(inputSide) * inputSide)
+        return visionError(ImageRequestHandler::inferenceFailed,
+                           QStringLiteral("The person segmentation model gave an output of an unexpected size."));
+    return cv::Mat(inputSide, inputSide, CV_32F, const_cast<float *>(output.ptr<float>())).clone();
 }
